@@ -1,0 +1,18 @@
+#!/usr/bin/env bash
+# Installs the Debian packages that are missing: those that the build needs, and any named as arguments.
+set -euo pipefail
+
+packages=(g++ cmake ninja-build ccache mold halibut libgl-dev qt6-base-dev qt6-declarative-dev qt6-qpa-plugins
+    libqt6sql6-sqlite qt6-translations-l10n fonts-noto-cjk xdg-utils libgtest-dev libgmock-dev libbenchmark-dev "$@")
+
+missing=()
+for package in "${packages[@]}"; do
+    [[ $(dpkg-query -W -f='${db:Status-Status}' "$package" 2>/dev/null) == installed ]] || missing+=("$package")
+done
+((${#missing[@]})) || exit 0
+
+as_root=()
+((EUID == 0)) || as_root=(sudo)
+echo "Installing: ${missing[*]}"
+"${as_root[@]}" apt-get update
+"${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends "${missing[@]}"
