@@ -1,0 +1,2 @@
+
+Quesht.loaded = true;

@@ -1,0 +1,68 @@
+#pragma once
+
+#include <QComboBox>
+#include <QSpinBox>
+#include <QWheelEvent>
+
+#include <functional>
+
+class QPushButton;
+
+namespace kiv {
+
+/// What a control does. It may throw a Failure, which the user is then told.
+using Action = std::function<void()>;
+
+/// Gives `widget` its object name, by which tests and accessibility tools find it.
+template <typename Widget>
+Widget *named(const QString &name, Widget *widget)
+{
+    widget->setObjectName(name);
+    return widget;
+}
+
+QPushButton *button(const QString &name, const QString &caption, Action action);
+
+// These let any widget answer the pointer.
+void onClick(QWidget *widget, Action action, Qt::MouseButton button = Qt::LeftButton);
+void onDoubleClick(QWidget *widget, Action action);
+void onHover(QWidget *widget, Action action);
+void onLeave(QWidget *widget, Action action);
+
+/// A rounded panel that groups controls.
+class Card : public QWidget
+{
+public:
+    using QWidget::QWidget;
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+};
+
+/// A box that leaves the wheel to the page behind it unless it has the focus.
+template <typename Box>
+class WheelNeedsFocus : public Box
+{
+public:
+    explicit WheelNeedsFocus(QWidget *parent = nullptr) : Box(parent)
+    {
+        this->setFocusPolicy(Qt::StrongFocus);
+    }
+
+protected:
+    void wheelEvent(QWheelEvent *event) override
+    {
+        if (this->hasFocus())
+            Box::wheelEvent(event);
+        else
+            event->ignore();
+    }
+};
+
+using ComboBox = WheelNeedsFocus<QComboBox>;
+using SpinBox = WheelNeedsFocus<QSpinBox>;
+
+/// A drop-down list. `chosen` is given the index of every entry that the user picks, the shown one included.
+ComboBox *dropDown(const QString &name, const QStringList &entries, std::function<void(int)> chosen = {});
+
+} // namespace kiv

@@ -1,0 +1,10 @@
+#pragma once
+
+#include "platform/paths.h"
+
+namespace kiv {
+
+/// Opens the user guide.
+void openHelp(const ProgramFolder &folder);
+
+} // namespace kiv

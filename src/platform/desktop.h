@@ -1,0 +1,14 @@
+#pragma once
+
+#include <QString>
+
+namespace kiv {
+
+/// Starts a program in its own folder and does not wait for it. Throws a Failure if it cannot start.
+void startProgram(const QString &realPath);
+
+/// Opens a file or folder with the program that the desktop has for it. Throws a Failure if it is missing or
+/// the desktop refuses.
+void openOnDesktop(const QString &realPath);
+
+} // namespace kiv

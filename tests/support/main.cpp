@@ -1,0 +1,22 @@
+#include "controls/application.h"
+
+#include <QApplication>
+#include <QStandardPaths>
+
+#include <gmock/gmock.h>
+
+// The font libraries keep their caches until the process ends.
+extern "C" const char *__lsan_default_suppressions() // NOLINT(bugprone-reserved-identifier)
+{
+    return "leak:libfontconfig\nleak:libfreetype\n";
+}
+
+int main(int argc, char *argv[])
+{
+    testing::InitGoogleMock(&argc, argv);
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QStandardPaths::setTestModeEnabled(true);
+    const QApplication application(argc, argv);
+    kiv::setUpApplication();
+    return RUN_ALL_TESTS();
+}
