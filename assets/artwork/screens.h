@@ -1,0 +1,14 @@
+#pragma once
+
+#include "output.h"
+
+namespace art {
+
+/// The editor's own pictures: logo, icon, placeholders and samples.
+void drawProgramPictures(const Output &output);
+/// What all screens of the game share: cursor, option frame, scroll bar and the default layers.
+void drawSharedPictures(const Output &output);
+
+void drawMainMenuScreen(const Output &output);
+
+} // namespace art
