@@ -25,6 +25,36 @@ void Form::resizeAndCentre(QSize size)
          room.top() + std::max(0, (room.height() - size.height() - titleBar) / 2));
 }
 
+void Form::showAlone(QWidget &panel, const QString &caption)
+{
+    endShowAlone();
+    m_takeover = {&panel, size(), windowTitle()};
+    for (QWidget *child : findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
+        if (!child->isWindow() && !child->isHidden()) {
+            m_takeover->covered.append(child);
+            child->hide();
+        }
+    }
+    if (!caption.isEmpty())
+        setWindowTitle(caption);
+    resizeAndCentre(panel.size());
+    panel.move(0, 0);
+    panel.show();
+    panel.setFocus();
+}
+
+void Form::endShowAlone()
+{
+    const std::optional<Takeover> takeover = std::exchange(m_takeover, std::nullopt);
+    if (!takeover)
+        return;
+    takeover->panel->hide();
+    resizeAndCentre(takeover->原分辨率);
+    setWindowTitle(takeover->前标题);
+    for (QWidget *child : takeover->covered)
+        child->show();
+}
+
 QSize shownPartOf(QSize resolution)
 {
     constexpr int longestSide = 4096;

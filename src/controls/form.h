@@ -4,6 +4,8 @@
 
 #include <QWidget>
 
+#include <optional>
+
 namespace kiv {
 
 /// A top-level window of the program: of a fixed size, centred, with no maximise button.
@@ -22,8 +24,22 @@ public:
     /// Gives the window its size and centres it, as far as its title bar stays on the screen.
     void resizeAndCentre(QSize size);
 
+    /// Gives the whole window to `panel`, a hidden child of the form: the window takes the panel's size and,
+    /// if one is given, `caption`. The other controls are out of reach meanwhile.
+    void showAlone(QWidget &panel, const QString &caption = {});
+    /// Hides that panel, and gives the window its former size, caption and controls back.
+    void endShowAlone();
+
 private:
+    struct Takeover {
+        QWidget *panel;
+        QSize 原分辨率;
+        QString 前标题;
+        QList<QWidget *> covered;
+    };
+
     WorkingSet &m_workingSet;
+    std::optional<Takeover> m_takeover;
 };
 
 /// How much of a game screen a window shows: all of it, unless the resolution is absurd.

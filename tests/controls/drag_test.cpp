@@ -1,6 +1,8 @@
 #include "controls/drag.h"
 #include "support/printers.h"
 
+#include <QList>
+
 using namespace kiv;
 
 namespace {
