@@ -20,6 +20,7 @@ int main(int argc, char *argv[])
         art::drawProgramPictures(output);
         art::drawSharedPictures(output);
         art::drawMainMenuScreen(output);
+        art::drawItemScreen(output);
     } catch (const std::exception &error) {
         std::cerr << "kiv-artwork: " << error.what() << '\n';
         return 1;

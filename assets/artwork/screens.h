@@ -10,5 +10,6 @@ void drawProgramPictures(const Output &output);
 void drawSharedPictures(const Output &output);
 
 void drawMainMenuScreen(const Output &output);
+void drawItemScreen(const Output &output);
 
 } // namespace art
