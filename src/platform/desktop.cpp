@@ -4,6 +4,7 @@
 
 #include <QDesktopServices>
 #include <QFileInfo>
+#include <QMimeDatabase>
 #include <QProcess>
 #include <QUrl>
 
@@ -20,6 +21,15 @@ void startProgram(const QString &realPath)
     process.setWorkingDirectory(program.path());
     if (!process.startDetached())
         throw Failure("无法启动程序", realPath, process.errorString());
+}
+
+bool desktopLacksProgramFor(const QString &realPath)
+{
+    const QMimeType type = QMimeDatabase().mimeTypeForFile(realPath, QMimeDatabase::MatchExtension);
+    QProcess query;
+    query.start("xdg-mime", {"query", "default", type.name()});
+    // Where there is nobody to ask, as on Windows, nothing is known.
+    return query.waitForFinished(3000) && query.readAllStandardOutput().trimmed().isEmpty();
 }
 
 void openOnDesktop(const QString &realPath)
