@@ -4,7 +4,9 @@
 #include "tablesource.h"
 
 #include "controls/application.h"
+#include "core/layerplugins.h"
 #include "core/plugins.h"
+#include "core/settings.h"
 #include "platform/failure.h"
 #include "platform/files.h"
 #include "shell/screens.h"
@@ -28,7 +30,10 @@ void makeDatabase(const QString &path, const QFileInfoList &tables, const QStrin
 
 void generateFiles(WorkingSet &workingSet)
 {
-    writeResolutionPlugin(workingSet);
+    for (const auto write :
+         {writeResolutionPlugin, writeCursorPlugin, writeBorderPlugin, writeScrollbarPlugin,
+          writeBackgroundPlugin, writeParticlePlugin, writeCirclePlugin})
+        write(workingSet);
     for (const ScreenChoice &screen : screenChoices()) {
         const auto editor = screen.open(workingSet);
         editor->writePlugins();

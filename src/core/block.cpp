@@ -49,11 +49,13 @@ void Block::defaultRecord(const QString &list, const ListRecord &record)
     keyLines(list + "_def", record);
 }
 
-void Block::recordList(const QString &list, qsizetype max, const QList<ListRecord> &records)
+void Block::recordList(const QString &list, qsizetype max, const QList<ListRecord> &records, Spacing spacing)
 {
     listLine(list + "_max", QString::number(max));
     listLine(list, "[]");
     for (int index = 0; index < records.size(); ++index) {
+        if (spacing == Spacing::EmptyLine)
+            line();
         listEntry(list, index, "{}");
         keyLines(QString("%1[%2]").arg(list).arg(index), records[index]);
     }

@@ -31,6 +31,9 @@ using ListRecord = QList<std::pair<QString, QString>>;
 class Block
 {
 public:
+    /// What stands before each entry of a record list.
+    enum class Spacing { None, EmptyLine };
+
     explicit Block(LineStyle style = {}) : m_style(std::move(style)) {}
 
     /// The style of the lines that follow.
@@ -59,7 +62,8 @@ public:
     /// `list_def = [];` and a line for each key.
     void defaultRecord(const QString &list, const ListRecord &record);
     /// `list_max = max;`, `list = [];`, then for each record `list[k] = {};` and a line for each key.
-    void recordList(const QString &list, qsizetype max, const QList<ListRecord> &records);
+    void recordList(const QString &list, qsizetype max, const QList<ListRecord> &records,
+                    Spacing spacing = Spacing::None);
 
     /// For the files in which the tail memo continues the last line.
     void dropLastLineEnd() { m_text.chop(1); }

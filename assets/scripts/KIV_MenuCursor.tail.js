@@ -1,0 +1,2 @@
+
+Imported.KIV_MenuCursor = true;

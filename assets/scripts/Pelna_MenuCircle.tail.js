@@ -1,0 +1,2 @@
+
+Pelnaro.menu_layer_folder = 'img/menus/';
