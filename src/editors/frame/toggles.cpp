@@ -27,6 +27,8 @@ void addChildEditToggle(Element &window, Element &layoutPicture, const QList<Ele
     };
     onClick(&window, toggle, Qt::RightButton);
     onClick(&layoutPicture, toggle, Qt::RightButton);
+    // The click disables the picture, which would hand it on to the window for a second toggle.
+    layoutPicture.setAttribute(Qt::WA_NoMousePropagation);
 }
 
 } // namespace kiv
