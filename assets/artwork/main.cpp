@@ -21,6 +21,7 @@ int main(int argc, char *argv[])
         art::drawSharedPictures(output);
         art::drawMainMenuScreen(output);
         art::drawItemScreen(output);
+        art::drawEquipScreen(output);
     } catch (const std::exception &error) {
         std::cerr << "kiv-artwork: " << error.what() << '\n';
         return 1;

@@ -1,5 +1,7 @@
 #include "shell/screens.h"
 
+#include "editors/equip/kivequip.h"
+
 namespace kiv {
 namespace {
 
@@ -20,7 +22,7 @@ const QList<ScreenChoice> &screenChoices()
 
         // {"kivskill", "技能界面设计", "img\\skill.jpg", open<kivskill>},
 
-        // {"kivequip", "装备界面设计", "img\\equip.jpg", open<kivequip>},
+        {"kivequip", "装备界面设计", "img\\equip.jpg", open<kivequip>},
 
         // {"kivstatus", "状态界面设计", "img\\status.jpg", open<kivstatus>},
 

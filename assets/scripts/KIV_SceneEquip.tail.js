@@ -1,0 +1,3 @@
+
+
+Tarvessin.scEquip_loaded = true;
