@@ -4,6 +4,7 @@
 #include "platform/failure.h"
 
 #include <QMouseEvent>
+#include <QPainter>
 #include <QtMath>
 
 namespace kiv {
@@ -79,6 +80,18 @@ void Element::stepTo(const QRect &geometry)
             throw;
         }
     });
+}
+
+void Element::paintEvent(QPaintEvent *event)
+{
+    Picture::paintEvent(event);
+    // A container's border tells whether it drags as a whole, so no child may hide it.
+    if (const auto *container = qobject_cast<Element *>(parentWidget());
+        container && container->hasBorder()) {
+        QPainter painter(this);
+        painter.setPen(container->palette().color(QPalette::WindowText));
+        painter.drawRect(container->rect().translated(-pos()).adjusted(0, 0, -1, -1));
+    }
 }
 
 // Every pointer event ends here: none may reach the container behind.
