@@ -1,6 +1,7 @@
 #include "shell/screens.h"
 
 #include "editors/equip/kivequip.h"
+#include "editors/item/kivitem.h"
 
 namespace kiv {
 namespace {
@@ -18,7 +19,7 @@ const QList<ScreenChoice> &screenChoices()
     static const QList<ScreenChoice> choices = {
         // {"kivmain", "主菜单设计", "img\\main.jpg", open<kivmain>},
 
-        // {"kivitem", "物品界面设计", "img\\item.jpg", open<kivitem>},
+        {"kivitem", "物品界面设计", "img\\item.jpg", open<kivitem>},
 
         // {"kivskill", "技能界面设计", "img\\skill.jpg", open<kivskill>},
 

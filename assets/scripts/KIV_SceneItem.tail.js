@@ -1,0 +1,3 @@
+
+
+Tarvessin.scItem_loaded = true;

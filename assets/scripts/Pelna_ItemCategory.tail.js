@@ -1,0 +1,2 @@
+
+Pelnaro.itemCat_loaded = true;
