@@ -73,6 +73,7 @@ void SettingsBox::addRow(const QList<QWidget *> &widgets)
 {
     endRow();
     auto *row = new QHBoxLayout;
+    row->setSpacing(6);
     for (QWidget *widget : widgets)
         row->addWidget(widget, 1);
     m_grid->addLayout(row, m_row++, 0, 1, 2 * m_columns);

@@ -17,8 +17,11 @@ ElementDef option(const QString &category)
 
 ElementDef selectionBox(const QString &name, const Modes &modes)
 {
-    return {
-        .name = name, .look = picture(partyPicture("选择框")), .modes = modes, .page = 2, .swap = Swap::Scratch};
+    return {.name = name,
+            .look = picture(partyPicture("选择框")),
+            .modes = modes,
+            .page = 2,
+            .swap = Swap::Scratch};
 }
 
 /// A piece that the game draws inside the actor window or the current selection box.
@@ -31,8 +34,9 @@ ElementDef follower(ElementDef piece)
 
 ElementDef sampleText(const QString &name, const QString &text, QSize size)
 {
-    return follower(
-        {.name = name, .look = container(size), .children = {{.name = "label2", .look = label(text, size, 18)}}});
+    return follower({.name = name,
+                     .look = container(size),
+                     .children = {{.name = "label2", .look = label(text, size, 18)}}});
 }
 
 } // namespace
@@ -90,7 +94,10 @@ std::vector<ElementDef> elements()
          .page = 4,
          .children = {{.name = "Label1", .look = label("回复药", {120, 32}), .at = {18, 18}},
                       {.name = "Label2", .look = label("9999", {60, 32}), .at = {194, 18}}}},
-        {.name = "物品隐藏选择框", .look = picture(partyPicture("选择框")), .modes = byCorner, .hidden = true},
+        {.name = "物品隐藏选择框",
+         .look = picture(partyPicture("选择框")),
+         .modes = byCorner,
+         .hidden = true},
 
         {.name = "物品角色窗口",
          .look = picture(partyPicture("角色窗口")),
@@ -102,8 +109,10 @@ std::vector<ElementDef> elements()
         follower({.name = "物品角色窗口状态", .look = stateIcon}),
         follower({.name = "物品角色窗口名字", .look = label("角色名字", {96, 28}, 18)}),
 
-        follower({.name = "物品当前选择框血条", .look = picture(partyPicture("生命条")), .swap = Swap::Scratch}),
-        follower({.name = "物品当前选择框蓝条", .look = picture(partyPicture("魔法条")), .swap = Swap::Scratch}),
+        follower(
+            {.name = "物品当前选择框血条", .look = picture(partyPicture("生命条")), .swap = Swap::Scratch}),
+        follower(
+            {.name = "物品当前选择框蓝条", .look = picture(partyPicture("魔法条")), .swap = Swap::Scratch}),
         follower({.name = "物品当前选择框状态", .look = stateIcon}),
         sampleText("物品当前选择框生命", "999", {40, 22}),
         sampleText("物品当前选择框魔法", "999", {40, 22}),

@@ -28,12 +28,14 @@ void kivitem::addCategoryPage()
     PropertyPage &page = addPage("自定义物品类型");
     const QString menuHint = listHint("物品菜单");
 
-    m_menuList = new item::ListEditor({workingSet(), "菜单物品类型"}, 1, "菜单", page.helpIcon("Image4", menuHint));
+    m_menuList =
+        new item::ListEditor({workingSet(), "菜单物品类型"}, 1, "菜单", page.helpIcon("Image4", menuHint));
     m_shopList = new item::ListEditor({workingSet(), "商店物品类型"}, 2, "商店",
                                       page.helpIcon("Image1", listHint("商店买卖时")));
     page.addPlainBox("cr1", "管理物品类型").addRow({m_menuList, m_shopList});
 
-    m_grid = named("Grid1", new RecordGrid({{"按钮名称", "按钮名称"}, {"X", "按钮坐标l"}, {"Y", "按钮坐标r"}}));
+    m_grid =
+        named("Grid1", new RecordGrid({{"按钮名称", "按钮名称"}, {"X", "按钮坐标l"}, {"Y", "按钮坐标r"}}));
     m_grid->setFixedHeight(170);
     m_grid->horizontalHeader()->setDefaultSectionSize(56);
     for (const int column : {1, 2})

@@ -23,7 +23,8 @@ void kivitem::addLayoutBox()
     });
     addPartnerToggle(list, layout, usesLayout);
 
-    Picture &arrow = box.add(named("物品选择箭头", swappablePreview(folder(), item::partyPicture("界限箭头"))));
+    Picture &arrow =
+        box.add(named("物品选择箭头", swappablePreview(folder(), item::partyPicture("界限箭头"))));
     arrow.setFixedHeight(72);
     onLeave(&arrow, [this] { clearReadout(); });
     box.note("（双击选择图片保存或替换）");
@@ -92,7 +93,8 @@ void kivitem::addListPage()
 
 void kivitem::addFacePage()
 {
-    SlotPicker &picker = addPage("角色头像设置").addBox("cr1", "角色头像").add(new SlotPicker(folder(), item::faces));
+    SlotPicker &picker =
+        addPage("角色头像设置").addBox("cr1", "角色头像").add(new SlotPicker(folder(), item::faces));
     picker.stored = [&face = element("物品角色窗口头像")](int) {
         if (face.folder().hasFile(face.path()))
             face.reload();

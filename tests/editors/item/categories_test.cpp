@@ -84,8 +84,12 @@ TEST_F(ItemCategories, NamesThatWouldCollideAreRefused)
     add("Ore");
     const QStringList pictures = filesBelow("test\\www\\img");
     const QList<std::pair<QString, QString>> cases = {
-        {"  ", "不能为空"},     {"O", "【Ore】物品类型已经存在"}, {"ORE", "【Ore】物品类型已经存在"},
-        {"武器库", "系统类型"}, {"道具", "系统类型"},             {"关键道具", "系统类型"},
+        {"  ", "不能为空"},
+        {"O", "【Ore】物品类型已经存在"},
+        {"ORE", "【Ore】物品类型已经存在"},
+        {"武器库", "系统类型"},
+        {"道具", "系统类型"},
+        {"关键道具", "系统类型"},
         {"空白", "系统类型"},
     };
     for (const auto &[name, message] : cases) {
@@ -130,9 +134,9 @@ TEST_F(ItemCategories, ADeletionLeavesAValidListWhateverTheBoxHolds)
     struct Case {
         QString draft, array, box;
     };
-    for (const auto &[draft, array, shown] : {Case{"防具\n材料\n\n", "[\"防具\"]", "防具\n"},
-                                              Case{"防具", "[\"物品\"]", "防具"},
-                                              Case{"材料\n错字", "[\"物品\"]", "错字\n"}}) {
+    for (const auto &[draft, array, shown] :
+         {Case{"防具\n材料\n\n", "[\"防具\"]", "防具\n"}, Case{"防具", "[\"物品\"]", "防具"},
+          Case{"材料\n错字", "[\"物品\"]", "错字\n"}}) {
         add("材料");
         save(1, "物品\n材料");
         box(1).setPlainText(draft);

@@ -75,7 +75,8 @@ TEST_F(ItemPlugins, TheSceneFileHoldsEveryFieldAndTheFilledFaceSlots)
 
 TEST_F(ItemPlugins, TheCategoryFileNumbersTheRemainingCategories)
 {
-    workingSet.record("kiv_itemplus2").set({{"菜单物品类型代码", " [\"物品\"] "}, {"商店物品类型代码", "[]"}});
+    workingSet.record("kiv_itemplus2")
+        .set({{"菜单物品类型代码", " [\"物品\"] "}, {"商店物品类型代码", "[]"}});
     Table &categories = workingSet.table("kiv_itemplus");
     categories.append({{"按钮名称", "材料 "}, {"按钮坐标x", 5}, {"按钮坐标y", -6}, {"按钮坐标l", 1}});
     categories.append({{"按钮名称", "旧"}}).markDeleted();
