@@ -148,11 +148,15 @@ void Element::mouseDoubleClickEvent(QMouseEvent *event)
         return mousePressEvent(event);
 
     m_drag.release(pointerOf(*event));
-    const Element &target = m_definition.swapChild.isEmpty() ? *this : child(m_definition.swapChild);
-    bool replaced = false;
-    attempt(this, [&] { replaced = swapPicture(this, folder(), target.path(), *m_definition.swap); });
-    if (replaced)
+    Element &target = m_definition.swapChild.isEmpty() ? *this : child(m_definition.swapChild);
+    const QString file = m_definition.swapFile.isEmpty() ? target.path() : m_definition.swapFile;
+    attempt(this, [&] {
+        if (!swapPicture(this, folder(), file, *m_definition.swap))
+            return;
+        if (target.path() != file)
+            target.setPath(file);
         emit swapped();
+    });
 }
 
 void Element::enterEvent(QEnterEvent *)

@@ -30,6 +30,7 @@ struct ElementDef {
     int page = 0;             ///< the property page that a click shows
     std::optional<Swap> swap; ///< what a double-click does with its picture
     QString swapChild;        ///< the child whose picture is swapped, if not its own
+    QString swapFile;         ///< the file that a swap writes, even while another stands in for it
     QString table;            ///< where its fields lie, if not in the screen's table
     bool hidden = false;
     bool clearsOnLeave = true;

@@ -33,13 +33,23 @@ SettingsBox::SettingsBox(const QString &name, const QString &title, QWidget *par
 
 SettingsBox &SettingsBox::columns(int count)
 {
+    startGrid(count, nullptr);
+    return *this;
+}
+
+void SettingsBox::startGrid(int columns, QWidget *beside)
+{
     m_grid = new QGridLayout;
     m_grid->setHorizontalSpacing(8);
     m_grid->setVerticalSpacing(4);
-    m_layout->insertLayout(m_layout->count() - 1, m_grid);
-    m_columns = count;
+    auto *row = new QHBoxLayout;
+    row->setSpacing(10);
+    if (beside)
+        row->addWidget(beside, 0, Qt::AlignTop);
+    row->addLayout(m_grid, 1);
+    m_layout->insertLayout(m_layout->count() - 1, row);
+    m_columns = columns;
     m_row = m_column = 0;
-    return *this;
 }
 
 NumberBox &SettingsBox::number(const QString &name, const QString &caption, Binding binding, int decimals)

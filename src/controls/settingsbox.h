@@ -40,12 +40,21 @@ public:
         return *widget;
     }
 
+    /// Any control, such as a preview, to the left of those that follow, until columns() is called.
+    template <typename Widget>
+    Widget &addBeside(Widget *widget)
+    {
+        startGrid(1, widget);
+        return *widget;
+    }
+
     /// Controls that share a row equally.
     void addRow(const QList<QWidget *> &widgets);
     /// A small control at the right end of the title.
     void addToTitle(QWidget *widget);
 
 private:
+    void startGrid(int columns, QWidget *beside);
     void addCell(const QString &caption, QWidget *widget);
     void endRow();
 

@@ -89,12 +89,16 @@ ComboBox *dropDown(const QString &name, const QStringList &entries, std::functio
 {
     auto *list = named(name, new ComboBox);
     list->addItems(entries);
-    if (chosen) {
-        QObject::connect(list, &QComboBox::activated, list, [list, chosen = std::move(chosen)](int index) {
-            attempt(list, [&] { chosen(index); });
-        });
-    }
+    if (chosen)
+        onChoose(list, std::move(chosen));
     return list;
+}
+
+void onChoose(QComboBox *list, std::function<void(int)> chosen)
+{
+    QObject::connect(list, &QComboBox::activated, list, [list, chosen = std::move(chosen)](int index) {
+        attempt(list, [&] { chosen(index); });
+    });
 }
 
 } // namespace kiv

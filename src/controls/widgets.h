@@ -64,5 +64,7 @@ using SpinBox = WheelNeedsFocus<QSpinBox>;
 
 /// A drop-down list. `chosen` is given the index of every entry that the user picks, the shown one included.
 ComboBox *dropDown(const QString &name, const QStringList &entries, std::function<void(int)> chosen = {});
+/// The same for a list that is made already.
+void onChoose(QComboBox *list, std::function<void(int)> chosen);
 
 } // namespace kiv

@@ -2,6 +2,7 @@
 
 #include "editors/equip/kivequip.h"
 #include "editors/item/kivitem.h"
+#include "editors/mainmenu/kivmain.h"
 
 namespace kiv {
 namespace {
@@ -17,7 +18,7 @@ std::unique_ptr<ScreenEditor> open(WorkingSet &workingSet)
 const QList<ScreenChoice> &screenChoices()
 {
     static const QList<ScreenChoice> choices = {
-        // {"kivmain", "主菜单设计", "img\\main.jpg", open<kivmain>},
+        {"kivmain", "主菜单设计", "img\\main.jpg", open<kivmain>},
 
         {"kivitem", "物品界面设计", "img\\item.jpg", open<kivitem>},
 

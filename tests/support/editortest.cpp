@@ -4,6 +4,16 @@
 #include <QLineEdit>
 
 namespace kiv::test {
+namespace {
+
+/// The game is told of some hidden elements by a place beyond its screen.
+bool isParked(const ScreenEditor &editor, const Element &element)
+{
+    const ElementFields fields = editor.fieldsOf(element);
+    return element.isHidden() && fields.record.has(fields.x) && fields.storedXY().x() > editor.cr1().width();
+}
+
+} // namespace
 
 void EditorTestBase::open(std::unique_ptr<ScreenEditor> editor)
 {
@@ -38,7 +48,7 @@ void EditorTestBase::expectSoundDesign()
 {
     const auto changes = [this] { return workingSet.db().read("SELECT total_changes()"); };
     for (Element *element : m_editor->cr1().findChildren<Element *>()) {
-        if (!element->isMovable())
+        if (!element->isMovable() || isParked(*m_editor, *element))
             continue;
         const ElementDef &definition = element->definition();
         SCOPED_TRACE(definition.name.toStdString());

@@ -16,6 +16,11 @@ Element *ownerOf(const Element &element)
                        name.left(underscore >= 0 ? underscore : std::max<qsizetype>(name.size() - 2, 0)));
 }
 
+QPoint centreOf(const QRect &geometry)
+{
+    return {int(geometry.x() + geometry.width() / 2.0), int(geometry.y() + geometry.height() / 2.0)};
+}
+
 QPoint measure(const Element &element, Reference reference, const ElementFields &fields)
 {
     const int left = element.x();
@@ -28,11 +33,11 @@ QPoint measure(const Element &element, Reference reference, const ElementFields 
     case Reference::Corner:
         return {left, top};
     case Reference::Centre:
-        return {int(left + width / 2.0), int(top + height / 2.0)};
+        return centreOf(element.geometry());
     case Reference::CentreByHalves:
         return {left + width / 2, top + height / 2};
     case Reference::TopCentre:
-        return {int(left + width / 2.0), top};
+        return {centreOf(element.geometry()).x(), top};
     case Reference::HalfCentre:
         return {left - spare.width() / 2, top};
     case Reference::BottomCentre:

@@ -61,6 +61,9 @@ struct ElementFields {
 /// characters.
 Element *ownerOf(const Element &element);
 
+/// The point that Reference::Centre measures.
+QPoint centreOf(const QRect &geometry);
+
 /// The `x` and `y` of `element` as it stands. One that has no owner is measured from its container.
 QPoint measure(const Element &element, Reference reference, const ElementFields &fields);
 

@@ -79,6 +79,8 @@ void ScreenEditor::addToolPage()
         tool->setMinimumHeight(32);
 
     PropertyPage &page = addPage("基础设置");
+    if (m_screen.openedByHub)
+        page.addRemark("（Ctrl+PageDown 切换设置页）");
     page.add(tools);
     addRecoveryBox(page, *m_canvas);
 }

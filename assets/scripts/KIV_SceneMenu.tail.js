@@ -1,0 +1,2 @@
+
+Tarvessin.scMenu_loaded = true;
