@@ -22,6 +22,7 @@ int main(int argc, char *argv[])
         art::drawMainMenuScreen(output);
         art::drawItemScreen(output);
         art::drawEquipScreen(output);
+        art::drawSkillScreen(output);
     } catch (const std::exception &error) {
         std::cerr << "kiv-artwork: " << error.what() << '\n';
         return 1;

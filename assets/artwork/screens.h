@@ -12,5 +12,6 @@ void drawSharedPictures(const Output &output);
 void drawMainMenuScreen(const Output &output);
 void drawItemScreen(const Output &output);
 void drawEquipScreen(const Output &output);
+void drawSkillScreen(const Output &output);
 
 } // namespace art

@@ -3,6 +3,7 @@
 #include "editors/equip/kivequip.h"
 #include "editors/item/kivitem.h"
 #include "editors/mainmenu/kivmain.h"
+#include "editors/skill/kivskill.h"
 
 namespace kiv {
 namespace {
@@ -22,7 +23,7 @@ const QList<ScreenChoice> &screenChoices()
 
         {"kivitem", "物品界面设计", "img\\item.jpg", open<kivitem>},
 
-        // {"kivskill", "技能界面设计", "img\\skill.jpg", open<kivskill>},
+        {"kivskill", "技能界面设计", "img\\skill.jpg", open<kivskill>},
 
         {"kivequip", "装备界面设计", "img\\equip.jpg", open<kivequip>},
 

@@ -1,0 +1,3 @@
+
+
+Tarvessin.scSkill_loaded = true;
