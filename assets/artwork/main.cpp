@@ -23,6 +23,7 @@ int main(int argc, char *argv[])
         art::drawItemScreen(output);
         art::drawEquipScreen(output);
         art::drawSkillScreen(output);
+        art::drawStatusScreen(output);
     } catch (const std::exception &error) {
         std::cerr << "kiv-artwork: " << error.what() << '\n';
         return 1;

@@ -13,5 +13,6 @@ void drawMainMenuScreen(const Output &output);
 void drawItemScreen(const Output &output);
 void drawEquipScreen(const Output &output);
 void drawSkillScreen(const Output &output);
+void drawStatusScreen(const Output &output);
 
 } // namespace art

@@ -3,6 +3,7 @@
 #include "platform/failure.h"
 
 #include <QApplication>
+#include <QColorDialog>
 #include <QFileDialog>
 #include <QMessageBox>
 
@@ -69,6 +70,12 @@ bool confirmOrCancel(QWidget *parent, const QString &question, const QString &ti
 {
     return showBox(parent, QMessageBox::Question, title, question, QMessageBox::Ok | QMessageBox::Cancel,
                    QMessageBox::Cancel) == QMessageBox::Ok;
+}
+
+std::optional<QColor> pickColour(QWidget *parent, const QColor &current)
+{
+    const QColor colour = QColorDialog::getColor(current, windowOf(parent), "选择颜色");
+    return colour.isValid() ? std::optional(colour) : std::nullopt;
 }
 
 std::optional<QString> pickPng(QWidget *parent)

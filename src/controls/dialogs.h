@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QColor>
 #include <QString>
 
 #include <functional>
@@ -27,7 +28,10 @@ bool confirm(QWidget *parent, const QString &question, const QString &title);
 /// An OK/Cancel question whose default is Cancel; true for OK.
 bool confirmOrCancel(QWidget *parent, const QString &question, const QString &title);
 
-// The pickers return a real path, or nothing if the user cancels.
+/// The colour that the user picks in place of `current`, or nothing if the user cancels.
+std::optional<QColor> pickColour(QWidget *parent, const QColor &current);
+
+// The file pickers return a real path, or nothing if the user cancels.
 
 std::optional<QString> pickPng(QWidget *parent);
 std::optional<QString> pickFolder(QWidget *parent, const QString &start, const QString &title,

@@ -4,6 +4,7 @@
 #include "editors/item/kivitem.h"
 #include "editors/mainmenu/kivmain.h"
 #include "editors/skill/kivskill.h"
+#include "editors/status/kivstatus.h"
 
 namespace kiv {
 namespace {
@@ -27,7 +28,7 @@ const QList<ScreenChoice> &screenChoices()
 
         {"kivequip", "装备界面设计", "img\\equip.jpg", open<kivequip>},
 
-        // {"kivstatus", "状态界面设计", "img\\status.jpg", open<kivstatus>},
+        {"kivstatus", "状态界面设计", "img\\status.jpg", open<kivstatus>},
 
         // {"kivsave", "存档界面设计", "img\\save.jpg", open<kivsave>},
     };

@@ -4,6 +4,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QColorDialog>
 #include <QDesktopServices>
 #include <QFileDialog>
 #include <QLineEdit>
@@ -22,6 +23,7 @@ DialogScript::~DialogScript()
     QDesktopServices::unsetUrlHandler("file");
     EXPECT_THAT(takeTexts(), testing::IsEmpty()) << "unexpected messages";
     EXPECT_THAT(m_picks, testing::IsEmpty()) << "no dialog asked for these";
+    EXPECT_TRUE(m_colours.isEmpty()) << "no dialog asked for a colour";
     EXPECT_THAT(m_answers, testing::IsEmpty()) << "no question asked for these";
 }
 
@@ -49,6 +51,11 @@ void DialogScript::respond(QDialog *dialog)
             box->button(m_answers.dequeue())->click();
         else
             box->close();
+    } else if (auto *palette = qobject_cast<QColorDialog *>(dialog)) {
+        if (m_colours.isEmpty())
+            return dialog->reject();
+        palette->setCurrentColor(m_colours.dequeue());
+        dialog->accept();
     } else if (auto *picker = qobject_cast<QFileDialog *>(dialog)) {
         if (m_picks.isEmpty())
             return dialog->reject();

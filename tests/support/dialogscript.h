@@ -6,7 +6,7 @@
 
 namespace kiv::test {
 
-/// Stands in for the user at every message box and file dialog, and for the desktop.
+/// Stands in for the user at every message box, file dialog and colour dialog, and for the desktop.
 ///
 /// A message that the test never takes, or an answer that is never asked for, fails the test.
 class DialogScript : public QObject
@@ -28,6 +28,8 @@ public:
     void answer(QMessageBox::StandardButton button) { m_answers.enqueue(button); }
     /// The choice for the next file or folder dialog. Without this it is cancelled.
     void pick(const QString &realPath) { m_picks.enqueue(realPath); }
+    /// The choice for the next colour dialog. Without this it is cancelled.
+    void pickColour(const QColor &colour) { m_colours.enqueue(colour); }
 
     /// The boxes since the last call.
     QList<Message> takeMessages() { return std::exchange(m_messages, {}); }
@@ -46,6 +48,7 @@ private:
 
     QQueue<QMessageBox::StandardButton> m_answers;
     QQueue<QString> m_picks;
+    QQueue<QColor> m_colours;
     QList<Message> m_messages;
     QStringList m_opened;
 };

@@ -1,0 +1,2 @@
+
+Tarvessin.scStatus_loaded = true;
