@@ -31,7 +31,17 @@ void BoundBox::refresh()
 
 void BoundBox::store(QWidget *box, const QVariant &value)
 {
-    attempt(box, [&] {
+    if (!write(box, value))
+        return;
+    attempt(box, [this] {
+        for (const Action &action : std::as_const(m_edited))
+            action();
+    });
+}
+
+bool BoundBox::write(QWidget *box, const QVariant &value)
+{
+    return attempt(box, [&] {
         try {
             if (m_binding.write)
                 m_binding.write(value);
@@ -39,8 +49,6 @@ void BoundBox::store(QWidget *box, const QVariant &value)
             refresh();
             throw;
         }
-        for (const Action &action : std::as_const(m_edited))
-            action();
     });
 }
 
@@ -99,7 +107,7 @@ void NumberBox::typed()
         return store(this, value());
 
     setText("0");
-    store(this, 0);
+    write(this, 0);
     tell(this, m_outOfRange);
     selectAll();
 }

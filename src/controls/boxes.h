@@ -34,7 +34,10 @@ public:
 
 protected:
     virtual void present(const QVariant &value) = 0;
+    /// Stores a change that the user made, and runs the actions for it.
     void store(QWidget *box, const QVariant &value);
+    /// Stores a value that does not count as an edit. Returns whether that succeeded.
+    bool write(QWidget *box, const QVariant &value);
 
 private:
     Binding m_binding;
@@ -64,7 +67,7 @@ public:
     explicit NumberBox(int decimals = 0, QWidget *parent = nullptr);
 
     double value() const { return text().toDouble(); }
-    /// A keystroke that leaves the range shows `message` and sets the value to 0.
+    /// A keystroke that leaves the range shows `message` and sets the value to 0. It is no edit.
     void setRange(double lowest, double highest, const QString &message);
 
 protected:

@@ -113,8 +113,17 @@ RecordGrid::RecordGrid(QList<Column> columns, QWidget *parent)
 void RecordGrid::setRecords(const QList<Record> &records, const std::optional<Record> &current)
 {
     m_model->setRecords(records);
-    const QModelIndex cell =
-        m_model->index(current ? int(records.indexOf(*current)) : -1, std::max(currentIndex().column(), 0));
+    highlight(current);
+}
+
+void RecordGrid::highlight(const std::optional<Record> &record)
+{
+    const int row = record ? int(m_model->records().indexOf(*record)) : -1;
+    // The arrow keys would not move on from a hidden cell.
+    int column = std::max(currentIndex().column(), 0);
+    while (isColumnHidden(column))
+        ++column;
+    const QModelIndex cell = m_model->index(row, column);
     selectionModel()->setCurrentIndex(cell, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
 }
 

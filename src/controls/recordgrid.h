@@ -26,6 +26,8 @@ public:
     void setRecords(const QList<Record> &records, const std::optional<Record> &current = {});
     /// All the records of `table`, with its current one chosen.
     void showTable(Table &table) { setRecords(table.records(), table.current()); }
+    /// Marks the row of `record` as the chosen one, or no row if it has none.
+    void highlight(const std::optional<Record> &record);
     std::optional<Record> currentRecord() const;
 
     /// For each row that the user clicks or moves to with the keys. The handler may call setRecords().

@@ -5,6 +5,7 @@
 #include "controls/widgets.h"
 #include "core/testrun.h"
 #include "shell/brand.h"
+#include "shell/pages/hubpages.h"
 #include "shell/screenchooser.h"
 
 #include <QBoxLayout>
@@ -23,7 +24,7 @@ kivindex::kivindex(WorkingSet &workingSet)
     auto *body = new QHBoxLayout;
     body->addWidget(
         named("pf2", new ScreenChooser(folder(), [this](int index) { emit screenChosen(index); })));
-    body->addStretch(1);
+    body->addWidget(new HubPages(*this), 1);
 
     // The layout belongs to a child, so that it has no say when a panel takes the window over.
     auto *content = new QWidget(this);

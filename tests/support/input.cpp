@@ -62,7 +62,7 @@ void sendKey(QWidget &widget, Qt::Key key, const QString &text, Qt::KeyboardModi
 
 QPoint rowPoint(QAbstractItemView &view, int row)
 {
-    const QModelIndex cell = view.model()->index(row, 0);
+    const QModelIndex cell = view.model()->index(row, view.model()->columnCount() - 1);
     view.scrollTo(cell);
     return view.visualRect(cell).center();
 }
