@@ -24,6 +24,7 @@ int main(int argc, char *argv[])
         art::drawEquipScreen(output);
         art::drawSkillScreen(output);
         art::drawStatusScreen(output);
+        art::drawBattleScreen(output);
     } catch (const std::exception &error) {
         std::cerr << "kiv-artwork: " << error.what() << '\n';
         return 1;

@@ -14,5 +14,6 @@ void drawItemScreen(const Output &output);
 void drawEquipScreen(const Output &output);
 void drawSkillScreen(const Output &output);
 void drawStatusScreen(const Output &output);
+void drawBattleScreen(const Output &output);
 
 } // namespace art

@@ -55,6 +55,12 @@ int SlotPicker::slot() const
     return m_number->currentIndex() + 1;
 }
 
+void SlotPicker::setSlot(int slot)
+{
+    m_number->setCurrentIndex(slot - 1);
+    refresh();
+}
+
 void SlotPicker::refresh()
 {
     m_preview->showFileOrPlaceholder(m_slotPath(slot()));

@@ -18,6 +18,8 @@ public:
     SlotPicker(const ProgramFolder &folder, SlotPath slotPath, Swap swap);
 
     int slot() const;
+    /// Turns to `slot` without running `chosen`.
+    void setSlot(int slot);
     /// Shows the file of the chosen slot as it is now.
     void refresh();
 

@@ -5,11 +5,16 @@
 
 namespace kiv {
 
+void startGame(const WorkingSet &workingSet)
+{
+    if (workingSet.guanbizhi != 1)
+        startProgram(workingSet.folder().resolve("test\\game.exe"));
+}
+
 void testRun(const WorkingSet &workingSet, const QString &testMap)
 {
     myFll::CopyFiles(workingSet.folder(), testMap, "test\\www\\data\\Map001.json");
-    if (workingSet.guanbizhi != 1)
-        startProgram(workingSet.folder().resolve("test\\game.exe"));
+    startGame(workingSet);
 }
 
 } // namespace kiv

@@ -1,5 +1,7 @@
 // kiv-workbench FORM opens one of the forms to which the hub does not lead.
 
+#include "editors/battle/kivbattle.h"
+#include "editors/battle/kivmod.h"
 #include "shell/startup.h"
 
 #include <QApplication>
@@ -22,9 +24,9 @@ std::unique_ptr<Form> make(WorkingSet &workingSet)
 int main(int argc, char *argv[])
 {
     const std::map<std::string_view, Navigator::MakeForm> forms = {
-        // {"kivbattle", make<kivbattle>},
+        {"kivbattle", make<kivbattle>},
 
-        // {"kivmod", make<kivmod>},
+        {"kivmod", make<kivmod>},
 
         // {"testkiv", make<testkiv>},
 
