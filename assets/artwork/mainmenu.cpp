@@ -92,7 +92,7 @@ void drawMainMenuScreen(const Output &output)
     for (int who = 1; who <= 8; ++who)
         output.saveGame(QString("pictures/主菜单-前视图%1.png").arg(who), bustCard(who, {138, 304}));
     for (int who = 1; who <= castSize; ++who)
-        output.saveGame(QString("menus_button/主菜单-角色头像%1.png").arg(who), face(who, {56, 56}));
+        output.saveGame(QString("menus_button/主菜单-角色头像%1.png").arg(who), face(who, {44, 44}));
     output.saveGame("menus_button/主菜单-角色头像指针.png", arrow({32, 32}, Qt::DownArrow));
 }
 

@@ -72,8 +72,8 @@ TEST_F(MainMenu, AHiddenAvatarLeavesTheCanvasAndComesBackInItsCentre)
     chooseOption(onPage(3, "cr1/og1"), 2);
     EXPECT_EQ(place("主菜单角色12头像"), "1816,1624 1816,1624");
     chooseOption(onPage(3, "cr1/og1"), 1);
-    EXPECT_EQ(place("主菜单角色12头像"), "408,312 380,284");
-    EXPECT_EQ(element("主菜单角色12头像").pos(), QPoint(380, 284));
+    EXPECT_EQ(place("主菜单角色12头像"), "408,312 386,290");
+    EXPECT_EQ(element("主菜单角色12头像").pos(), QPoint(386, 290));
     EXPECT_TRUE(shown("主菜单角色12头像"));
     EXPECT_FALSE(shown("主菜单角色11头像"));
 }
@@ -128,7 +128,7 @@ TEST_F(MainMenu, AButtonKeepsItsPlaceAndKeywordWhileItIsHidden)
     type(onPage(4, "cr2/Text1"), "任务");
     chooseOption(onPage(4, "cr2/og1"), 1);
     choose(onPage(4, "cr2/Combo1"), "自定义按钮-5");
-    EXPECT_EQ(place("主菜单自定义按钮4"), "590,35 560,0");
+    EXPECT_EQ(place("主菜单自定义按钮4"), "182,211 152,176");
     EXPECT_EQ(stored("主菜单自定义按钮4code"), "任务");
     EXPECT_TRUE(shown("主菜单自定义按钮4"));
     EXPECT_EQ(control<OptionGroup>("Page4/cr2/og1").value(), 2);
