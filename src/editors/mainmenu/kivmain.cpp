@@ -134,10 +134,11 @@ bool kivmain::hasFlag(const Element &element, Flag flag) const
 void kivmain::recorded(Element &moved, const QString &zblx)
 {
     if (zblx == "头像2") {
-        carryPortrait(moved);
+        carryPortrait(moved, portraitOffset());
     } else if (zblx == "头像3") {
+        const QPoint offset = portraitOffset();
         for (int number = 2; number <= actorWindowCount; ++number)
-            carryPortrait(element(actorWindow(number)));
+            carryPortrait(element(actorWindow(number)), offset);
     }
 }
 
@@ -146,14 +147,11 @@ QPoint kivmain::portraitOffset() const
     return fieldsOf(element(portrait(1))).storedXY();
 }
 
-void kivmain::carryPortrait(Element &window)
+void kivmain::carryPortrait(const Element &window, QPoint offset)
 {
     Element &bust = element(window.name() + "立绘");
-    const ElementFields fields = fieldsOf(bust);
-    const QPoint offset = portraitOffset();
     bust.move(window.pos() + offset);
-    fields.storeXY(offset);
-    fields.storePlace(bust.pos());
+    fieldsOf(bust).store(offset, bust.pos());
 }
 
 } // namespace kiv

@@ -44,7 +44,7 @@ private:
 
     /// Where every portrait stands, measured from its window.
     QPoint portraitOffset() const;
-    void carryPortrait(Element &window);
+    void carryPortrait(const Element &window, QPoint offset);
 
     void extendToolPage();
     void addWindowPage();

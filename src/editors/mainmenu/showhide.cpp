@@ -40,8 +40,7 @@ Binding kivmain::windowChoice(int number)
     const auto storePlaces = [this, &window, &bust](bool shown) {
         const ElementFields fields = fieldsOf(window);
         const QPoint place = shown ? centredOn(cr1(), window) : fields.storedPlace();
-        fields.storePlace(place);
-        fields.storeXY(shown ? place : beyond(cr1()));
+        fields.store(shown ? place : beyond(cr1()), place);
         fieldsOf(bust).storePlace(place + portraitOffset());
     };
     return shownFlag(bust, storePlaces, [this, number](bool shown) {
@@ -54,10 +53,8 @@ Binding kivmain::avatarChoice(int number)
 {
     Element &face = element(avatar(number));
     const auto storePlaces = [this, &face](bool shown) {
-        const ElementFields fields = fieldsOf(face);
         const QPoint place = shown ? centredOn(cr1(), face) : beyond(cr1());
-        fields.storePlace(place);
-        fields.storeXY(shown ? centreOf({place, face.size()}) : place);
+        fieldsOf(face).store(shown ? centreOf({place, face.size()}) : place, place);
     };
     return shownFlag(face, storePlaces, [this, &face](bool shown) {
         face.setVisible(shown);
