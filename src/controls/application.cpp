@@ -12,11 +12,18 @@
 namespace kiv {
 namespace {
 
-/// Fusion, but for the outlines of check boxes and options, which it would draw black on our dark grey.
+/// Fusion, but for check boxes and options, which it would draw dimly on our dark grey, and for drop-down
+/// lists, which would cover the screen from top to bottom.
 class Style : public QProxyStyle
 {
 public:
     Style() : QProxyStyle("Fusion") {}
+
+    int styleHint(StyleHint hint, const QStyleOption *option, const QWidget *widget,
+                  QStyleHintReturn *result) const override
+    {
+        return hint == SH_ComboBox_Popup ? 0 : QProxyStyle::styleHint(hint, option, widget, result);
+    }
 
     void drawPrimitive(PrimitiveElement element, const QStyleOption *option, QPainter *painter,
                        const QWidget *widget) const override
@@ -28,6 +35,15 @@ public:
         QStyleOptionButton lighter(*button);
         lighter.palette.setColor(QPalette::Window, theme::faintText);
         QProxyStyle::drawPrimitive(element, &lighter, painter, widget);
+        if (element == PE_IndicatorRadioButton && button->state.testFlags(State_On | State_Enabled)) {
+            constexpr qreal radius = 3.5;
+            painter->save();
+            painter->setRenderHint(QPainter::Antialiasing);
+            painter->setPen(Qt::NoPen);
+            painter->setBrush(theme::accent);
+            painter->drawEllipse(QPointF(button->rect.center()) + QPointF(1, 1), radius, radius);
+            painter->restore();
+        }
     }
 };
 

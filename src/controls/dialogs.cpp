@@ -28,6 +28,7 @@ int showBox(QWidget *parent, QMessageBox::Icon icon, const QString &title, const
 
 std::optional<QString> choiceOf(QFileDialog &dialog)
 {
+    dialog.setViewMode(QFileDialog::List); // the details of Qt's own dialog are not translated
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return std::nullopt;
     return dialog.selectedFiles().constFirst();

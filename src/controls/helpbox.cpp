@@ -12,6 +12,9 @@ HelpBox::HelpBox(QWidget *parent) : QPlainTextEdit(parent)
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     document()->setDocumentMargin(1);
+    setViewportMargins(4, 0, 4, 0);
+    setBackgroundRole(QPalette::Base);
+    setAutoFillBackground(true);
     QFont letters;
     letters.setPixelSize(12);
     setFont(letters);

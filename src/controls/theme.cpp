@@ -42,7 +42,7 @@ void makePrimary(QPushButton *button)
 {
     QPalette palette;
     for (const auto group : {QPalette::Active, QPalette::Inactive})
-        palette.setColor(group, QPalette::Button, primary);
+        palette.setColor(group, QPalette::Button, primary.darker(130)); // the style lightens it
     button->setPalette(palette);
 }
 
