@@ -34,7 +34,7 @@ void HubPages::refresh()
 LayerPage &HubPages::addLayerPage(WorkingSet &workingSet, const LayerPageDef &definition)
 {
     auto *page = named(QString("Page%1").arg(count()), new LayerPage(workingSet, definition));
-    const int tab = addTab(page, QString("KIV多层") + definition.kind.word);
+    const int tab = addTab(page, definition.tabTitle);
     m_layerPages.append(page);
 
     if (definition.clickRebuildsOrder) {

@@ -62,6 +62,7 @@ LayerPageDef backgroundPage()
     return {
         .kind = backgroundLayers,
         .writePlugin = writeBackgroundPlugin,
+        .tabTitle = "KIV多层背景",
         .menuHint = "将背景放在指定的菜单。如果为自定义，那么要填写自定义关键字。",
         .pictureHint =
             "双击选择一个背景图片，右键单击打开背景大图预览（再次右击可关闭）并可进行坐标平移设定。",
@@ -96,6 +97,7 @@ LayerPageDef particlePage()
     return {
         .kind = particleLayers,
         .writePlugin = writeParticlePlugin,
+        .tabTitle = "KIV多层粒子",
         .menuHint = "将粒子放在指定的菜单。如果为自定义，那么要填写自定义关键字。",
         .keyCaption = "自定关键:",
         .pictureHint = "双击选择一个背景图片。",
@@ -126,6 +128,7 @@ LayerPageDef circlePage()
     return {
         .kind = circleLayers,
         .writePlugin = writeCirclePlugin,
+        .tabTitle = "KIV多层魔法圈",
         .menuHint = "将魔法圈放在指定的菜单。如果为自定义，那么要填写自定义关键字。",
         .pictureHint = "双击选择一个背景图片，右键单击打开背景大图预览并可进行坐标平移设定。",
         .numbers =

@@ -27,6 +27,7 @@ struct LayerPageDef {
     LayerKind kind;
     void (*writePlugin)(WorkingSet &);
 
+    QString tabTitle;
     QString menuHint;
     QString keyCaption = "自定义关键字:";
     QString pictureHint;
