@@ -79,11 +79,16 @@ std::optional<QColor> pickColour(QWidget *parent, const QColor &current)
     return colour.isValid() ? std::optional(colour) : std::nullopt;
 }
 
-std::optional<QString> pickPng(QWidget *parent)
+std::optional<QString> pickFile(QWidget *parent, const QString &title, const QString &filter)
 {
-    QFileDialog dialog(windowOf(parent), "选择图片", {}, "PNG 图片 (*.png)");
+    QFileDialog dialog(windowOf(parent), title, {}, filter);
     dialog.setFileMode(QFileDialog::ExistingFile);
     return choiceOf(dialog);
+}
+
+std::optional<QString> pickPng(QWidget *parent)
+{
+    return pickFile(parent, "选择图片", "PNG 图片 (*.png)");
 }
 
 std::optional<QString> pickFolder(QWidget *parent, const QString &start, const QString &title,

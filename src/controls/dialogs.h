@@ -33,6 +33,7 @@ std::optional<QColor> pickColour(QWidget *parent, const QColor &current);
 
 // The file pickers return a real path, or nothing if the user cancels.
 
+std::optional<QString> pickFile(QWidget *parent, const QString &title, const QString &filter);
 std::optional<QString> pickPng(QWidget *parent);
 std::optional<QString> pickFolder(QWidget *parent, const QString &start, const QString &title,
                                   const QString &prompt);

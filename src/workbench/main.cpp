@@ -2,6 +2,8 @@
 
 #include "editors/battle/kivbattle.h"
 #include "editors/battle/kivmod.h"
+#include "prototype/kivtest2.h"
+#include "prototype/testkiv.h"
 #include "shell/startup.h"
 
 #include <QApplication>
@@ -25,12 +27,9 @@ int main(int argc, char *argv[])
 {
     const std::map<std::string_view, Navigator::MakeForm> forms = {
         {"kivbattle", make<kivbattle>},
-
         {"kivmod", make<kivmod>},
-
-        // {"testkiv", make<testkiv>},
-
-        // {"kivtest2", make<kivtest2>},
+        {"testkiv", make<testkiv>},
+        {"kivtest2", make<kivtest2>},
     };
     const auto form = argc == 2 ? forms.find(argv[1]) : forms.end();
     if (form == forms.end()) {

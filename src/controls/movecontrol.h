@@ -1,0 +1,66 @@
+#pragma once
+
+#include "controls/element.h"
+
+// Controls from which a settings page is put together at run time. The user places them like any element;
+// while the layout is locked they ignore the pointer. What is typed or chosen in them is not stored.
+
+namespace kiv {
+
+/// Who a new control is, and where it goes.
+struct Placement {
+    QString name;
+    ElementHost &host;
+    const ProgramFolder &folder;
+    QWidget &container;
+    QPoint at;
+};
+
+/// A title, which can also be resized.
+class pvk_label : public Element
+{
+    Q_OBJECT
+
+public:
+    explicit pvk_label(const Placement &placement);
+};
+
+/// A title on a panel.
+class pvk_topt : public Element
+{
+    Q_OBJECT
+
+public:
+    explicit pvk_topt(const Placement &placement, const QString &caption = "自定义物品类型");
+};
+
+/// A caption with a number box right after it.
+class pvk_lbtxt : public Element
+{
+    Q_OBJECT
+
+public:
+    explicit pvk_lbtxt(const Placement &placement, const QString &caption = "标签模板：", int boxWidth = 80);
+};
+
+/// A caption with the options "是" and "否".
+class pvk_danxuan : public Element
+{
+    Q_OBJECT
+
+public:
+    explicit pvk_danxuan(const Placement &placement, const QString &caption = "启用缩放效果:");
+};
+
+/// A slot picker with a title.
+class pvk_touxiang : public Element
+{
+    Q_OBJECT
+
+public:
+    /// `member` is the stored path of any picture of the family, whose names agree up to their first "_".
+    /// Without one the picker is disabled.
+    pvk_touxiang(const Placement &placement, const QString &member, const QString &caption = "标题");
+};
+
+} // namespace kiv
