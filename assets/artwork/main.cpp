@@ -25,6 +25,7 @@ int main(int argc, char *argv[])
         art::drawSkillScreen(output);
         art::drawStatusScreen(output);
         art::drawBattleScreen(output);
+        art::drawSaveScreen(output);
     } catch (const std::exception &error) {
         std::cerr << "kiv-artwork: " << error.what() << '\n';
         return 1;

@@ -15,5 +15,6 @@ void drawEquipScreen(const Output &output);
 void drawSkillScreen(const Output &output);
 void drawStatusScreen(const Output &output);
 void drawBattleScreen(const Output &output);
+void drawSaveScreen(const Output &output);
 
 } // namespace art

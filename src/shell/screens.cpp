@@ -3,6 +3,7 @@
 #include "editors/equip/kivequip.h"
 #include "editors/item/kivitem.h"
 #include "editors/mainmenu/kivmain.h"
+#include "editors/save/kivsave.h"
 #include "editors/skill/kivskill.h"
 #include "editors/status/kivstatus.h"
 
@@ -30,7 +31,7 @@ const QList<ScreenChoice> &screenChoices()
 
         {"kivstatus", "状态界面设计", "img\\status.jpg", open<kivstatus>},
 
-        // {"kivsave", "存档界面设计", "img\\save.jpg", open<kivsave>},
+        {"kivsave", "存档界面设计", "img\\save.jpg", open<kivsave>},
     };
     return choices;
 }

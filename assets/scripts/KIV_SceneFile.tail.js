@@ -1,0 +1,2 @@
+
+Tarvessin.scFile_loaded = true;
