@@ -27,7 +27,7 @@ void drawSelectionBox(Stage &stage, const Variables &party, QPoint corner, int m
 
 QString actorName(int number)
 {
-    return QStringList{"拉尔夫", "艾琳", "索尔", "米娅", "雷恩", "露娜", "巴德", "希娅"}.value(number - 1);
+    return QStringList{"拉尔夫", "艾琳", "露娜", "米娅", "雷恩", "索菲", "巴德", "希娅"}.value(number - 1);
 }
 
 QList<Parameter> parameters()
@@ -38,10 +38,8 @@ QList<Parameter> parameters()
 void drawSelectionBoxes(Stage &stage, const Variables &plugin)
 {
     const Variables party = plugin.in("Party");
-    stage.painter().setOpacity(0.7);
     drawSelectionBox(stage, party, party.point("X_last", "Y_last"), 4);
     drawSelectionBox(stage, party, party.point("X_next", "Y_next"), 2);
-    stage.painter().setOpacity(1);
     drawSelectionBox(stage, party, party.point(""), 1);
 }
 

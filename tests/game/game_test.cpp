@@ -99,8 +99,12 @@ TEST_P(MoveTest, ShowsAMovedElementWhereTheCanvasDoes)
 
 // Between them they use every way in which a place is measured.
 const Move moves[] = {
+    {"kivmain", "主菜单音乐按钮", "主菜单音乐按钮"},
+    {"kivmain", "主菜单角色2窗口", "主菜单角色2窗口立绘"},
     {"kivitem", "物品武器选项", "物品武器选项"},
     {"kivitem", "物品窗口列表", "物品窗口列表布局"},
+    {"kivskill", "技能窗口", "技能窗口布局"},
+    {"kivskill", "技能信息窗口血条", "技能信息窗口血条"},
     {"kivequip", "装备角色窗口头像", "装备角色窗口头像"},
     {"kivequip", "装备槽窗口", "装备槽窗口/装备槽窗口布局"},
 };

@@ -119,7 +119,7 @@ std::vector<ElementDef> elements()
 {
     const Look states = picture("状态.png");
     const Look number = label("999", {44, 28});
-    const Look smallNumber = label("999", {36, 20}, 16);
+    const Look smallNumber = label("999", {36, 22}, 16);
     return {
         {.name = "背景", .look = ownPicture("整体布局"), .page = 1, .swap = Swap::Scratch},
         layoutPicture("技能窗口布局", "技能窗口", 2),
@@ -142,7 +142,7 @@ std::vector<ElementDef> elements()
         keepingReadout(part("技能信息窗口状态", states, 4)),
         part("技能信息窗口头像", picture(boxFaces.path(1)), 4),
         hidden(part("技能当前选择框状态", states)),
-        hidden(part("技能当前选择框名字", label("角色名字", {80, 24}, 16))),
+        hidden(part("技能当前选择框名字", label("角色名字", {80, 28}, 16))),
         hidden(part("技能当前选择框血条", itemPicture("生命条"))),
         hidden(part("技能当前选择框蓝条", itemPicture("魔法条"))),
         textPart("技能信息窗口生命", number, 4),
