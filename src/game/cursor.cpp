@@ -30,6 +30,18 @@ void drawCorners(QPainter &painter, const QRect &area, const QImage &image)
     }
 }
 
+void drawPointer(Stage &stage, const QRect &chosen)
+{
+    const Variables plugin = stage.globals().in("Tarvessin.mcursor_");
+    const QImage strip = stage.load("system/菜单指针");
+    const int frames = plugin.isOn("animated") ? std::max(plugin.number("maxframes"), 1) : 1;
+    const QRect frame(0, 0, strip.width() / frames, strip.height());
+    const QPoint before(chosen.x() + 6 - frame.width(), chosen.y() + (chosen.height() - frame.height()) / 2);
+    stage.painter().drawImage(before + plugin.point("x", "y"), strip, frame);
+}
+
+} // namespace
+
 void drawOptionFrame(Stage &stage, const QRect &chosen)
 {
     const Variables plugin = stage.globals().in("Tarvessin.cborder_");
@@ -44,18 +56,6 @@ void drawOptionFrame(Stage &stage, const QRect &chosen)
         drawCorners(stage.painter(), area.adjusted(-x, -y, x, y), stage.load("system/菜单选项外框-边角"));
     }
 }
-
-void drawPointer(Stage &stage, const QRect &chosen)
-{
-    const Variables plugin = stage.globals().in("Tarvessin.mcursor_");
-    const QImage strip = stage.load("system/菜单指针");
-    const int frames = plugin.isOn("animated") ? std::max(plugin.number("maxframes"), 1) : 1;
-    const QRect frame(0, 0, strip.width() / frames, strip.height());
-    const QPoint before(chosen.x() + 6 - frame.width(), chosen.y() + (chosen.height() - frame.height()) / 2);
-    stage.painter().drawImage(before + plugin.point("x", "y"), strip, frame);
-}
-
-} // namespace
 
 void drawCursor(Stage &stage, const QRect &chosen)
 {

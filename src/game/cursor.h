@@ -6,7 +6,9 @@
 
 namespace game {
 
-/// The option frame around the chosen entry, and the pointer before it.
+/// The lines and corners around the chosen entry.
+void drawOptionFrame(Stage &stage, const QRect &chosen);
+/// That frame, and the pointer before it.
 void drawCursor(Stage &stage, const QRect &chosen);
 
 /// Along the right edge of a list, if it `overflows` or the plug-in always shows it.

@@ -67,7 +67,7 @@ struct Move {
 
 void PrintTo(const Move &move, std::ostream *out)
 {
-    *out << move.form;
+    *out << move.dragged;
 }
 
 class MoveTest : public GameTest, public testing::WithParamInterface<Move>
@@ -77,6 +77,7 @@ class MoveTest : public GameTest, public testing::WithParamInterface<Move>
 TEST_P(MoveTest, ShowsAMovedElementWhereTheCanvasDoes)
 {
     const auto [form, dragged, sought] = GetParam();
+    workingSet.record("kiv_status").set("状态雷达半径", 5); // a larger chart would cover the marker
     ASSERT_NO_FATAL_FAILURE(openEditor(form));
     mark(element(sought).path());
     openEditor(form);
@@ -87,6 +88,8 @@ TEST_P(MoveTest, ShowsAMovedElementWhereTheCanvasDoes)
 
     unlock();
     Element &handle = element(dragged);
+    if (!reachablePoint(handle))
+        click(*ownerOf(handle), Qt::RightButton); // a layout picture lies behind its window
     drag(handle, {-7, 5}, reachablePoint(handle, handle.definition().grip + 1));
     testLayout();
 
@@ -103,10 +106,15 @@ const Move moves[] = {
     {"kivmain", "主菜单角色2窗口", "主菜单角色2窗口立绘"},
     {"kivitem", "物品武器选项", "物品武器选项"},
     {"kivitem", "物品窗口列表", "物品窗口列表布局"},
-    {"kivskill", "技能窗口", "技能窗口布局"},
+    {"kivskill", "技能类型窗口", "技能类型窗口布局"},
     {"kivskill", "技能信息窗口血条", "技能信息窗口血条"},
     {"kivequip", "装备角色窗口头像", "装备角色窗口头像"},
     {"kivequip", "装备槽窗口", "装备槽窗口/装备槽窗口布局"},
+    {"kivequip", "装备帮助窗口布局", "装备帮助窗口布局"},
+    {"kivstatus", "状态雷达", "状态雷达"},
+    {"kivstatus", "状态立绘", "状态立绘"},
+    {"kivsave", "存档角色窗口", "存档角色窗口/存档角色窗口背景"},
+    {"kivsave", "存档选择窗口/存档选择窗口指针", "存档选择窗口指针/Image2"},
 };
 INSTANTIATE_TEST_SUITE_P(Screens, MoveTest, testing::ValuesIn(moves));
 
