@@ -10,6 +10,9 @@
 namespace kiv {
 namespace {
 
+constexpr int rowHeight = 26;
+constexpr int padding = 7;
+
 ElementDef movable(const Placement &placement, Look look, Drag::Kind kind = Drag::Kind::Move)
 {
     return {.name = placement.name,
@@ -21,18 +24,24 @@ ElementDef movable(const Placement &placement, Look look, Drag::Kind kind = Drag
             .silentWhileLocked = true};
 }
 
-/// A press on `part` drags the control that holds it.
+/// Disables `part` without dimming it: a press on it drags the control that holds it.
 template <typename Widget>
 Widget *passive(const QString &name, Widget *part)
 {
+    QPalette colours;
+    colours.setColor(QPalette::WindowText, part->palette().color(QPalette::Active, QPalette::WindowText));
+    part->setPalette(colours);
     part->setAttribute(Qt::WA_TransparentForMouseEvents);
+    part->setEnabled(false);
     return named(name, part);
 }
 
-QLabel *captionLabel(const QString &name, QLabel *label)
+QLabel *addCaption(Element &control, const QString &name, QLabel *label)
 {
     label->setTextFormat(Qt::PlainText);
-    return passive(name, label);
+    passive(name, label)->setParent(&control);
+    label->resize(label->sizeHint().width(), rowHeight);
+    return label;
 }
 
 /// Shows a finished control, in the colours of the page instead of those of the canvas.
@@ -43,15 +52,24 @@ void present(Element &control)
         part->show();
 }
 
-/// Lays a card behind the parts of `control` and gives it a centred title. More parts go below that.
-QBoxLayout *titledCard(Element &control, const QString &caption)
+/// Lays a card behind the parts of `control`, and returns the title at its top.
+QLabel *addTitledCard(Element &control, const QString &caption)
 {
     passive("Shape1", new Card(&control))->resize(control.size());
-    QLabel *title = captionLabel("Label1", theme::title(caption));
-    title->setAlignment(Qt::AlignCenter);
-    auto *layout = new QVBoxLayout(&control);
-    layout->addWidget(title);
-    return layout;
+    QLabel *title = addCaption(control, "Label1", theme::title(caption));
+    title->move(0, padding);
+    return title;
+}
+
+void centreInParent(QWidget &part)
+{
+    part.move((part.parentWidget()->width() - part.width()) / 2, part.y());
+}
+
+QString familyOf(const QString &member)
+{
+    const QString stem = stemOf(member);
+    return folderOf(member) + '\\' + stem.left(stem.indexOf('_') + 1);
 }
 
 } // namespace
@@ -66,21 +84,26 @@ pvk_topt::pvk_topt(const Placement &placement, const QString &caption)
     : Element(movable(placement, container({280, 40})), placement.host, placement.folder,
               &placement.container)
 {
-    titledCard(*this, caption);
+    centreInParent(*addTitledCard(*this, caption));
     present(*this);
 }
 
 pvk_lbtxt::pvk_lbtxt(const Placement &placement, const QString &caption, int boxWidth)
-    : Element(movable(placement, {}), placement.host, placement.folder, &placement.container)
+    : Element(movable(placement, {}), placement.host, placement.folder, &placement.container),
+      m_caption(addCaption(*this, "label1", new QLabel(caption))),
+      m_box(named("text1", new NumberBox(0, this)))
 {
-    constexpr int rowHeight = 26;
     constexpr int spareWidth = 20;
-    QLabel *title = captionLabel("label1", new QLabel(caption, this));
-    title->resize(title->sizeHint().width(), rowHeight);
-    auto *box = named("text1", new NumberBox(0, this));
-    box->setGeometry(title->width(), 0, std::max(boxWidth, 0), rowHeight);
-    resize(title->width() + box->width() + spareWidth, rowHeight);
+    m_box->resize(std::max(boxWidth, 0), rowHeight);
+    resize(m_caption->width() + m_box->width() + spareWidth, rowHeight);
+    cent();
     present(*this);
+}
+
+void pvk_lbtxt::cent()
+{
+    m_caption->move(0, 0);
+    m_box->move(m_caption->width(), 0);
 }
 
 pvk_danxuan::pvk_danxuan(const Placement &placement, const QString &caption)
@@ -88,7 +111,7 @@ pvk_danxuan::pvk_danxuan(const Placement &placement, const QString &caption)
 {
     auto *row = new QHBoxLayout(this);
     row->setContentsMargins(0, 4, 0, 4);
-    row->addWidget(captionLabel("Label1", new QLabel(caption)));
+    row->addWidget(addCaption(*this, "Label1", new QLabel(caption)));
     row->addWidget(named("og1", new OptionGroup({"是", "否"})));
     present(*this);
     resize(row->sizeHint());
@@ -96,22 +119,41 @@ pvk_danxuan::pvk_danxuan(const Placement &placement, const QString &caption)
 
 pvk_touxiang::pvk_touxiang(const Placement &placement, const QString &member, const QString &caption)
     : Element(movable(placement, container({240, 190})), placement.host, placement.folder,
-              &placement.container)
+              &placement.container),
+      图片目录(familyOf(member)),
+      m_title(addTitledCard(*this, caption)),
+      m_picker(new SlotPicker(
+          folder(), [this](int slot) { return slotFile(slot); }, Swap::ClassForm))
 {
-    const QString stem = stemOf(member);
-    const QString 图片目录 = folderOf(member) + '\\' + stem.left(stem.indexOf('_') + 1);
-    const auto slotPath = [图片目录](int slot) { return 图片目录 + QString::number(slot) + ".png"; };
+    // The title is the first label here, so the picker's own two move up by one.
+    passive("Label3", m_picker->findChild<QLabel *>("Label2"));
+    passive("Label2", m_picker->findChild<QLabel *>("Label1"));
+    m_picker->findChild<QPushButton *>()->setFocusPolicy(Qt::NoFocus);
+    m_picker->setMouseTracking(true); // or a hover over it would not reach the control
+    m_picker->setEnabled(!member.isEmpty());
+    m_picker->chosen = m_picker->stored = [this](int) { shuaxin(); };
+    m_picker->setParent(this);
+    m_picker->setGeometry(rect().marginsRemoved({padding, padding + rowHeight, padding, padding}));
 
-    auto *picker = new SlotPicker(folder(), slotPath, Swap::ClassForm);
-    picker->setEnabled(!member.isEmpty());
-    const auto shuaxin = [this, slotPath, remove = picker->findChild<QPushButton *>()](int slot) {
-        remove->setEnabled(folder().hasFile(slotPath(slot)));
-    };
-    picker->chosen = picker->stored = shuaxin;
-    shuaxin(picker->slot());
-
-    titledCard(*this, caption)->addWidget(picker, 1);
+    cent();
+    shuaxin();
     present(*this);
+}
+
+void pvk_touxiang::cent()
+{
+    centreInParent(*m_title);
+}
+
+void pvk_touxiang::shuaxin()
+{
+    m_picker->refresh();
+    m_picker->findChild<QPushButton *>()->setEnabled(folder().hasFile(slotFile(m_picker->slot())));
+}
+
+QString pvk_touxiang::slotFile(int slot) const
+{
+    return 图片目录 + QString::number(slot) + ".png";
 }
 
 } // namespace kiv

@@ -7,6 +7,8 @@
 
 namespace kiv {
 
+class SlotPicker;
+
 /// Who a new control is, and where it goes.
 struct Placement {
     QString name;
@@ -41,6 +43,13 @@ class pvk_lbtxt : public Element
 
 public:
     explicit pvk_lbtxt(const Placement &placement, const QString &caption = "标签模板：", int boxWidth = 80);
+
+    /// Puts the caption at the left edge and the box right after it.
+    void cent();
+
+private:
+    QLabel *m_caption;
+    QWidget *m_box;
 };
 
 /// A caption with the options "是" and "否".
@@ -61,6 +70,19 @@ public:
     /// `member` is the stored path of any picture of the family, whose names agree up to their first "_".
     /// Without one the picker is disabled.
     pvk_touxiang(const Placement &placement, const QString &member, const QString &caption = "标题");
+
+    /// Centres the title.
+    void cent();
+    /// Shows the chosen slot as its file is now. An empty one cannot be deleted.
+    void shuaxin();
+
+private:
+    QString slotFile(int slot) const;
+
+    /// What the paths of the family's pictures begin with.
+    const QString 图片目录;
+    QLabel *m_title;
+    SlotPicker *m_picker;
 };
 
 } // namespace kiv

@@ -3,12 +3,15 @@
 #include "controls/boxes.h"
 #include "controls/helpbox.h"
 #include "controls/recordgrid.h"
+#include "controls/theme.h"
 #include "platform/failure.h"
 #include "prototype/components.h"
 #include "prototype/filetools.h"
 
+#include <QButtonGroup>
 #include <QFormLayout>
 #include <QPushButton>
+#include <QTabBar>
 #include <QTabWidget>
 
 namespace kiv {
@@ -17,6 +20,32 @@ namespace {
 void addPage(QTabWidget &pages, const QString &caption, QWidget *page = new QWidget)
 {
     pages.addTab(named(QString("Page%1").arg(pages.count() + 1), page), caption);
+}
+
+/// Stands in for the tab bar of `pages`, which cannot break into rows.
+QLayout *tabRows(QTabWidget &pages)
+{
+    constexpr int tabsInRow = 5;
+    auto *rows = new QGridLayout;
+    rows->setSpacing(2);
+    auto *tabs = new QButtonGroup(&pages);
+    for (int index = 0; index < pages.count(); ++index) {
+        auto *tab = named(QString("Tab%1").arg(index + 1), new QPushButton(pages.tabText(index)));
+        tab->setCheckable(true);
+        QObject::connect(tab, &QPushButton::toggled, [tab](bool current) {
+            tab->setPalette({});
+            if (current)
+                theme::makePrimary(tab);
+        });
+        tab->setChecked(index == pages.currentIndex());
+        tabs->addButton(tab, index);
+        rows->addWidget(tab, index / tabsInRow, index % tabsInRow);
+    }
+    QObject::connect(tabs, &QButtonGroup::idClicked, &pages, &QTabWidget::setCurrentIndex);
+    QObject::connect(&pages, &QTabWidget::currentChanged, tabs,
+                     [tabs](int index) { tabs->button(index)->setChecked(true); });
+    pages.tabBar()->hide();
+    return rows;
 }
 
 QComboBox *imageFolders()
@@ -63,6 +92,7 @@ QWidget *kivtest2::imagePage()
 
     auto *page = new QWidget;
     auto *layout = new QVBoxLayout(page);
+    layout->addLayout(tabRows(*types));
     layout->addWidget(types, 3);
     layout->addWidget(named("Grid1", new RecordGrid({})), 1);
     return page;

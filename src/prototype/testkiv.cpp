@@ -2,7 +2,6 @@
 
 #include "controls/dialogs.h"
 #include "controls/movecontrol.h"
-#include "core/testrun.h"
 #include "editors/frame/statusbar.h"
 #include "editors/item/files.h"
 #include "editors/item/plugin.h"
@@ -14,6 +13,7 @@
 #include <QFile>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QStackedWidget>
 
 namespace kiv {
 namespace {
@@ -43,6 +43,7 @@ testkiv::testkiv(WorkingSet &workingSet)
     addToolsPage();
     addSampleButtons();
     addCopyButton();
+    addSparePages();
     showPage(6);
 }
 
@@ -61,12 +62,6 @@ void testkiv::记录位置(Element &element, const QString &)
     component->set(values);
     pf2().showNumbers(element.pos(), element.size());
     m_panel->refresh();
-}
-
-void testkiv::testLayout()
-{
-    writePlugins();
-    startGame(workingSet());
 }
 
 void testkiv::addToolsPage()
@@ -123,6 +118,18 @@ void testkiv::addCopyButton()
     copy->setParent(this);
     copy->setGeometry(
         QRect(pages.x(), pages.height(), pages.width(), stripHeight).marginsRemoved({10, 8, 10, 8}));
+}
+
+/// Five empty pages, which no command shows yet. A right-click puts them away.
+void testkiv::addSparePages()
+{
+    auto *pages = named("pf5", new QStackedWidget(this));
+    for (int number = 1; number <= 5; ++number)
+        pages->addWidget(named(QString("Page%1").arg(number), new Card));
+    pages->setGeometry(m_panel->geometry());
+    pages->hide();
+    onClick(
+        pages, [pages] { pages->hide(); }, Qt::RightButton);
 }
 
 void testkiv::readParameters(QPlainTextEdit &list)

@@ -25,13 +25,11 @@ public:
     /// The mode is the one in the component's record, whatever the element asks for.
     void 记录位置(Element &element, const QString &zblx) override;
 
-protected:
-    void testLayout() override;
-
 private:
     void addToolsPage();
     void addSampleButtons();
     void addCopyButton();
+    void addSparePages();
 
     /// Makes a sample control on the property page `number`, unless that has one, and shows the page.
     void placeSample(int number, QPoint at, const std::function<void(const Placement &)> &make);

@@ -3,6 +3,7 @@
 #include "support/programtest.h"
 
 #include <QPlainTextEdit>
+#include <QTabWidget>
 
 using namespace kiv;
 using namespace kiv::test;
@@ -27,6 +28,15 @@ TEST_F(TypeForm, AHintLastsUntilThePointerReachesAnEmptySpot)
     EXPECT_EQ(hints.toPlainText(), "组件的名称，组件的唯一标示，不可重复。");
     hover(find(form, "Shape1"), QPoint(3, 3));
     EXPECT_EQ(hints.toPlainText(), "");
+}
+
+TEST_F(TypeForm, TheTabsOfBothRowsTurnThePages)
+{
+    EXPECT_GT(find(form, "Tab10").y(), find(form, "Tab1").y());
+    click(find(form, "Tab10"));
+    EXPECT_EQ(find<QTabWidget>(form, "Pageframe1/Page1/Pageframe1").currentIndex(), 9);
+    click(find(form, "Tab1"));
+    EXPECT_TRUE(find(form, "TXT组件名称").isVisible());
 }
 
 TEST_F(TypeForm, CreatingChecksTheNameAndEndsForWantOfAPicture)

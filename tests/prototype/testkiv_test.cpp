@@ -181,6 +181,15 @@ TEST_F(Prototype, EachSlotPickerKeepsItsOwnFamily)
     dialogs.pick(newPicture());
     doubleClick(onPage(2, "A/Image1"));
     EXPECT_THAT(filesBelow(pictures), ElementsAre("A_7.png", "B_1.png"));
+
+    unlock();
+    QWidget &picker = onPage(3, "B");
+    const QWidget &caption = find(picker, "Label3");
+    const QPoint onCaption = caption.mapTo(&picker, caption.rect().center());
+    hover(picker, onCaption);
+    EXPECT_EQ(readout(), "B 0,0 0×0");
+    drag(picker, {9, 40}, onCaption);
+    EXPECT_EQ(picker.pos(), QPoint(9, 40));
 }
 
 TEST_F(Prototype, TheTestWritesTheItemFilesAndLeavesTheFirstMap)

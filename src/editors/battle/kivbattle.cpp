@@ -42,7 +42,7 @@ void showOneFrame(Element &gauge, int columns, int rows)
 kivbattle::kivbattle(WorkingSet &workingSet) : SuffixEditor(workingSet, battleScreen(), "角色头像立绘")
 {
     setUpCanvas();
-    addPortraitPickers(addDesignPanel());
+    addPortraitPickers(addSwitches());
     addFieldsButton();
 }
 
@@ -53,7 +53,7 @@ void kivbattle::setUpCanvas()
     onClick(&cr1(), [this] { showPage(1); });
 
     for (const QString window : {"战斗物品窗口", "战斗帮助窗口", "战斗技能窗口"})
-        addPartnerToggle(element(window), element(window + "布局"), [] { return true; });
+        addPartnerToggle(element(window), element(window + "布局"));
 
     showOneFrame(element("角色面板_角色ATB条"), 1, 4);
     for (const char *gauge : {"角色面板_角色怒气条", "角色面板_角色魔法条", "角色面板_角色生命条"})

@@ -18,7 +18,7 @@ public:
 private:
     void setUpCanvas();
     void addFieldsButton();
-    SettingsBox &addDesignPanel();
+    SettingsBox &addSwitches();
     void addPortraitPickers(SettingsBox &designPanel);
 
     /// Adds the options that show (1) and hide (2) `elements`, and applies `value`.

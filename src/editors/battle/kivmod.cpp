@@ -1,9 +1,8 @@
 #include "editors/battle/kivmod.h"
 
 #include "controls/theme.h"
-#include "core/testrun.h"
+#include "editors/frame/designpanel.h"
 #include "editors/frame/toggles.h"
-#include "editors/skill/designpanel.h"
 #include "editors/skill/files.h"
 #include "editors/skill/plugin.h"
 
@@ -104,12 +103,12 @@ kivmod::kivmod(WorkingSet &workingSet) : SuffixEditor(workingSet, templateScreen
 {
     new Element(looseLabel(), *this, folder(), this);
     for (const QString window : {"物品窗口列表", "技能类型窗口"})
-        addPartnerToggle(element(window), element(window + "布局"), [] { return true; });
+        addPartnerToggle(element(window), element(window + "布局"));
 
     const auto showPanel = [this](int option) {
         setShown({"技能类型窗口", "技能类型窗口布局"}, option == 1);
     };
-    QWidget &arrow = skill::addDesignPanel(page(1), folder(), showPanel);
+    QWidget &arrow = addDesignPanel(page(1), folder(), showPanel);
     arrow.hide();
 }
 
@@ -128,8 +127,7 @@ void kivmod::packLayout(const QString &target)
 void kivmod::testLayout()
 {
     selectTable("kiv_skill");
-    writePlugins();
-    startGame(workingSet());
+    ScreenEditor::testLayout();
 }
 
 } // namespace kiv

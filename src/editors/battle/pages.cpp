@@ -4,7 +4,7 @@
 
 #include "controls/slotpicker.h"
 #include "editors/battle/canvas.h"
-#include "editors/skill/designpanel.h"
+#include "editors/frame/designpanel.h"
 
 namespace kiv {
 namespace {
@@ -42,9 +42,9 @@ OptionGroup &kivbattle::addSwitch(SettingsBox &box, const QString &name, const Q
     return option;
 }
 
-SettingsBox &kivbattle::addDesignPanel()
+SettingsBox &kivbattle::addSwitches()
 {
-    SettingsBox &box = page(1).addBox("Container1", "设计面板", skill::designPanelHint);
+    SettingsBox &box = page(1).addBox("Container1", "设计面板", designPanelHint);
     addSwitch(box, "og1", "角色面板", {"角色面板"}, shown);
     addSwitch(box, "Optiongroup1", "前置装饰", {"角色面板_前置布局"}, hidden);
     addSwitch(box, "Optiongroup2", "选择圆圈", {"角色面板_选择角色圈"}, hidden);
@@ -62,6 +62,7 @@ void kivbattle::addPortraitPickers(SettingsBox &designPanel)
         OptionGroup &visibility = addSwitch(designPanel, option, "显示", {picture}, hidden);
         SlotPicker &picker = page(6).addBox(box, title, hint).add(new SlotPicker(folder(), family));
         picker.stored = picker.deleted = slotShower(element(picture), visibility, family);
+        connect(&element(picture), &Element::swapped, &picker, &SlotPicker::refresh);
         return &picker;
     };
     SlotPicker *portrait = addPicker("cr1", "角色立绘", portraitHint, battle::portraits, "角色前视图", "op1");

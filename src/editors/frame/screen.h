@@ -12,7 +12,7 @@ struct Screen {
     QString caption;   ///< "KIVITEM"
     QString table;     ///< "kiv_item"
     QString thumbnail; ///< "img\item.jpg"
-    QString testMap;   ///< "data\物品栏.json"
+    QString testMap;   ///< "data\物品栏.json"; without one the game starts on the map that it has
     RecordModes modes;
     std::vector<ElementDef> elements; ///< back to front
     void (*writePlugins)(WorkingSet &) = nullptr;

@@ -163,7 +163,10 @@ void ScreenEditor::writePlugins()
 void ScreenEditor::testLayout()
 {
     writePlugins();
-    testRun(workingSet(), m_screen.testMap);
+    if (m_screen.testMap.isEmpty())
+        startGame(workingSet());
+    else
+        testRun(workingSet(), m_screen.testMap);
 }
 
 void ScreenEditor::storeThumbnail()

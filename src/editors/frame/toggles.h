@@ -8,7 +8,8 @@ namespace kiv {
 
 /// A right-click on `window` hides it and shows its layout picture, if `allowed` says so at that moment.
 /// A right-click on the picture brings the window back.
-void addPartnerToggle(Element &window, Element &layoutPicture, std::function<bool()> allowed);
+void addPartnerToggle(
+    Element &window, Element &layoutPicture, std::function<bool()> allowed = [] { return true; });
 
 /// A right-click on `window`, or on its `layoutPicture` inside it, switches between two modes. With its
 /// border the window is dragged as a whole; without, the picture and `otherChildren` take the pointer

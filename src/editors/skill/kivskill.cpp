@@ -1,7 +1,7 @@
 #include "editors/skill/kivskill.h"
 
+#include "editors/frame/designpanel.h"
 #include "editors/skill/canvas.h"
-#include "editors/skill/designpanel.h"
 #include "editors/skill/files.h"
 #include "editors/skill/plugin.h"
 
@@ -27,7 +27,7 @@ Screen skillScreen()
 
 kivskill::kivskill(WorkingSet &workingSet) : ScreenEditor(workingSet, skillScreen())
 {
-    skill::addDesignPanel(page(1), folder(), [this](int option) { showPanel(option); });
+    addDesignPanel(page(1), folder(), [this](int option) { showPanel(option); });
     addSkillWindowPage();
     addTypeWindowPage();
     addStatusBoxPage();

@@ -137,6 +137,19 @@ TEST_F(BattleEditor, ThePickersFollowEachOther)
     EXPECT_TRUE(element("角色前视图").isHidden());
 }
 
+TEST_F(BattleEditor, ASwapOnTheCanvasReplacesTheFirstSlotAndShowsInItsPreview)
+{
+    openWithAllShown();
+    swap(element("角色前视图"), {70, 80});
+    EXPECT_EQ(control<Picture>("Page6/cr1/Image1").image().size(), QSize(70, 80));
+
+    const QByteArray second = read(pictures + "前视图2.png");
+    choose(onPage(6, "cr1/Combo1"), "2");
+    swap(element("角色前视图"), {50, 60});
+    EXPECT_EQ(element("角色前视图").size(), QSize(50, 60));
+    EXPECT_EQ(read(pictures + "前视图2.png"), second);
+}
+
 TEST_F(BattleEditor, MissingFieldsAreSkippedUntilTheyAreGenerated)
 {
     workingSet.db().write("DROP TABLE kiv_battle");

@@ -1,9 +1,9 @@
-#include "editors/skill/designpanel.h"
+#include "editors/frame/designpanel.h"
 
 #include "controls/pictureswap.h"
 #include "core/imagefamily.h"
 
-namespace kiv::skill {
+namespace kiv {
 
 QWidget &addDesignPanel(PropertyPage &page, const ProgramFolder &folder, std::function<void(int)> showPanel)
 {
@@ -20,4 +20,4 @@ QWidget &addDesignPanel(PropertyPage &page, const ProgramFolder &folder, std::fu
     return *arrow;
 }
 
-} // namespace kiv::skill
+} // namespace kiv
