@@ -57,7 +57,8 @@ void ship(const QString &assets, const ProgramFolder &folder)
     tables.removeOne(projectList);
     makeDatabase(folder.resolve("DB\\db.sqlite"), tables, scripts);
     makeDatabase(folder.resolve("data\\kiv_project.sqlite"), {projectList}, scripts);
-    for (const char *empty : {"img\\123", "img\\temp", "test\\www\\js\\plugins"})
+    for (const char *empty : {"img\\123", "img\\temp", "test\\www\\js\\plugins", "Project\\KIV程序\\img",
+                              "Project\\KIV程序\\js\\plugins"})
         makeFolder(folder.resolve(empty));
     myFll::CopyFiles(folder, "data\\主菜单.json", "test\\www\\data\\Map001.json");
 

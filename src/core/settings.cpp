@@ -20,12 +20,11 @@ void writeSettings(WorkingSet &workingSet, const QString &file, const QString &m
 
 void saveResolution(WorkingSet &workingSet)
 {
-    const QSize resolution = workingSet.resolution();
-    if (resolution.isEmpty())
+    if (workingSet.resolution().isEmpty())
         throw Failure("分辨率的宽度和高度都不能小于1！");
     writeResolutionPlugin(workingSet);
     if (const auto project = workingSet.kiv_project().find("工程名称", workingSet.currentDesign()))
-        project->set("工程分辨率", QString("%1X%2").arg(resolution.width()).arg(resolution.height()));
+        project->set("工程分辨率", workingSet.resolutionText());
 }
 
 void writeCursorPlugin(WorkingSet &workingSet)

@@ -16,7 +16,10 @@ public:
 
     const ProgramFolder &folder() const { return m_folder; }
 
-    /// For the time in which a project is copied into the working set.
+    /// The tables that the database of every design holds.
+    static QStringList designTables();
+
+    /// For the moment in which the database is replaced by another project's.
     void closeTables();
     void openTables();
 
@@ -32,6 +35,8 @@ public:
     QString currentDesign() { return xt().trimmed("当前设计"); }
     /// The game's resolution as it is stored, which may be half typed or absurd.
     QSize resolution();
+    /// The resolution as the project list shows it: "816X624".
+    QString resolutionText();
 
     /// 1 while the export drives an editor unseen: it then leaves no thumbnail and starts no game.
     int guanbizhi = 0;

@@ -43,6 +43,18 @@ public:
             fail("无法打开数据库", m_database.lastError());
     }
 
+    void requireSound(const QStringList &requiredTables)
+    {
+        constexpr auto step = "无法打开数据库";
+        if (run(step, "PRAGMA quick_check(1)") != Rows{{"ok"}})
+            throw Failure(step, m_database.databaseName(), "数据库已损坏");
+        const Rows tables = run(step, "SELECT lower(name) FROM sqlite_master WHERE type = 'table'");
+        for (const QString &name : requiredTables) {
+            if (!tables.contains(QVariantList{name}))
+                throw Failure(step, m_database.databaseName(), "数据库已损坏，缺少数据表 " + name);
+        }
+    }
+
     Rows run(const char *step, const QString &sql, const QVariantList &values = {})
     {
         QSqlQuery &query = prepared(step, sql);
@@ -101,15 +113,9 @@ void Database::open(const QStringList &requiredTables)
     close();
     auto connection = std::make_unique<Connection>(m_path);
     connection->open();
+    connection->requireSound(requiredTables);
 
     constexpr auto step = "无法打开数据库";
-    if (connection->run(step, "PRAGMA quick_check(1)") != Rows{{"ok"}})
-        throw Failure(step, m_path, "数据库已损坏");
-    const Rows tables = connection->run(step, "SELECT lower(name) FROM sqlite_master WHERE type = 'table'");
-    for (const QString &name : requiredTables) {
-        if (!tables.contains(QVariantList{name}))
-            throw Failure(step, m_path, "数据库已损坏，缺少数据表 " + name);
-    }
     connection->run(step, "PRAGMA journal_mode = WAL");
     connection->run(step, "PRAGMA synchronous = NORMAL");
     m_connection = std::move(connection);
@@ -158,6 +164,19 @@ Database::Rows Database::write(const QString &sql, const QVariantList &values)
         m_transactionBegun = true;
     }
     return connection().run(step, sql, values);
+}
+
+void Database::verify(const QString &path, const QStringList &requiredTables)
+{
+    Connection connection(path);
+    connection.open();
+    connection.requireSound(requiredTables);
+}
+
+bool Database::isOpenElsewhere() const
+{
+    // The last connection to close takes the journal with it.
+    return QFileInfo::exists(m_path + "-wal");
 }
 
 void Database::snapshot(const QString &source, const QString &target)

@@ -37,6 +37,11 @@ public:
     Rows read(const QString &sql, const QVariantList &values = {});
     Rows write(const QString &sql, const QVariantList &values = {});
 
+    /// Throws the Failure that open() would, and leaves the file as it is.
+    static void verify(const QString &path, const QStringList &requiredTables);
+    /// Whether another program has the file open. This can be told only just after close().
+    bool isOpenElsewhere() const;
+
     /// Writes all that is committed in the file `source` to the new file `target`.
     static void snapshot(const QString &source, const QString &target);
 

@@ -3,10 +3,17 @@
 #include "controls/dialogs.h"
 #include "controls/theme.h"
 #include "controls/widgets.h"
+#include "core/designexport.h"
+#include "core/projectstore.h"
 #include "core/testrun.h"
+#include "platform/desktop.h"
+#include "shell/aboutpanel.h"
 #include "shell/brand.h"
+#include "shell/namepanel.h"
 #include "shell/pages/hubpages.h"
+#include "shell/progresspanel.h"
 #include "shell/screenchooser.h"
+#include "shell/screens.h"
 
 #include <QBoxLayout>
 #include <QPushButton>
@@ -34,6 +41,11 @@ kivindex::kivindex(WorkingSet &workingSet)
     column->addLayout(body, 1);
     content->setFixedSize(1220, 680);
     resizeAndCentre(content->size());
+
+    const auto save = [this](const QString &name) { saveAs(name); };
+    m_saveAs = named("pf5", new NamePanel("设计另存为", "保存设计", save, this));
+    m_about = new AboutPanel(*this);
+    m_progress = new ProgressPanel(*this);
     setFocus();
 }
 
@@ -41,6 +53,9 @@ QWidget *kivindex::commandGroup()
 {
     const std::pair<QString, Action> commands[] = {
         {"进入测试", [this] { testRun(workingSet(), "data\\主菜单.json"); }},
+        {"导出脚本", [this] { exportDesign(); }},
+        {"另存设计", [this] { m_saveAs->open(); }},
+        {"关于软件", [this] { showAlone(*m_about); }},
         {"项目管理", [this] { emit projectManagerWanted(); }},
     };
     auto *group = named("Commandgroup1", new QWidget);
@@ -53,6 +68,42 @@ QWidget *kivindex::commandGroup()
     }
     theme::makePrimary(group->findChild<QPushButton *>());
     return group;
+}
+
+void kivindex::saveAs(const QString &name)
+{
+    ProjectStore::requireUsable(name);
+    const ProjectStore store(workingSet());
+    if (store.exists(name) && !confirm(this, "已存在同名设计，是否覆盖保存？", 系统信息))
+        return;
+    QString project;
+    m_progress->run([&](Progress &progress) { project = store.saveAs(name, progress); });
+    m_saveAs->hide();
+    openOnDesktop(project);
+}
+
+void kivindex::exportDesign()
+{
+    const auto target = pickExportFolder(this);
+    if (!target)
+        return;
+    const bool exported = attempt(this, [&] {
+        m_progress->run([&](Progress &progress) {
+            kiv::exportDesign(workingSet(), *target, std::bind_front(&kivindex::hiddenRun, this), progress);
+        });
+    });
+    if (exported)
+        openOnDesktop(*target);
+}
+
+QStringList kivindex::hiddenRun(const QString &form)
+{
+    const auto screen = std::ranges::find(screenChoices(), form, &ScreenChoice::form);
+    if (screen == screenChoices().end())
+        return {};
+    const auto editor = screen->open(workingSet());
+    workingSet().guanbizhi = 1;
+    return editor->canvasPictures();
 }
 
 void kivindex::closeEvent(QCloseEvent *event)

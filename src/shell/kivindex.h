@@ -4,6 +4,10 @@
 
 namespace kiv {
 
+class AboutPanel;
+class NamePanel;
+class ProgressPanel;
+
 /// The hub, from which the user works on the current design.
 class kivindex : public Form
 {
@@ -23,6 +27,13 @@ protected:
 
 private:
     QWidget *commandGroup();
+    void saveAs(const QString &name);
+    void exportDesign();
+    QStringList hiddenRun(const QString &form);
+
+    AboutPanel *m_about = nullptr;
+    NamePanel *m_saveAs = nullptr;
+    ProgressPanel *m_progress = nullptr;
 };
 
 } // namespace kiv

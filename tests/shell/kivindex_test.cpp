@@ -1,0 +1,122 @@
+#include "shelltest.h"
+
+#include "shell/screens.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+
+using namespace testing;
+
+namespace kiv::test {
+namespace {
+
+class Hub : public ShellTest
+{
+protected:
+    Hub() { navigator.openHub(); }
+
+    static int shownWindows()
+    {
+        return int(std::ranges::count_if(QApplication::topLevelWidgets(), &QWidget::isVisible));
+    }
+};
+
+TEST_F(Hub, LeadsToEveryFormAndBack)
+{
+    for (const ScreenChoice &screen : screenChoices()) {
+        push(screen.caption);
+        EXPECT_EQ(form().objectName(), screen.form);
+        EXPECT_EQ(shownWindows(), 1);
+        form().close();
+    }
+    push("项目管理");
+    push("继续编辑");
+    EXPECT_EQ(form().objectName(), "kivindex");
+    EXPECT_EQ(shownWindows(), 1);
+    EXPECT_EQ(ended.size(), 0);
+}
+
+TEST_F(Hub, AFormThatCannotOpenLeavesTheUserInAnother)
+{
+    workingSet.db().write("DELETE FROM kiv_equip");
+    push("装备界面设计");
+    EXPECT_TRUE(dialogs.takeTexts().join('|').contains("kiv_equip"));
+    EXPECT_EQ(form().objectName(), "kivindex");
+
+    push("物品界面设计");
+    workingSet.db().write("ALTER TABLE xt DROP 说明");
+    workingSet.openTables();
+    form().close();
+    EXPECT_THAT(dialogs.takeTexts(), SizeIs(1));
+    EXPECT_EQ(navigator.form()->objectName(), "kivlogin");
+    EXPECT_EQ(shownWindows(), 1);
+}
+
+TEST_F(Hub, AsksBeforeQuitting)
+{
+    EXPECT_FALSE(form().close());
+    EXPECT_EQ(ended.size(), 0);
+    dialogs.answer(QMessageBox::Yes);
+    form().close();
+    EXPECT_EQ(ended.size(), 1);
+    EXPECT_THAT(dialogs.takeTexts(), ElementsAre("确定要退出吗？", "确定要退出吗？"));
+}
+
+TEST_F(Hub, TestsWithTheMainMenuMap)
+{
+    write("test\\www\\data\\Map001.json", "another");
+    push("进入测试");
+    EXPECT_EQ(read("test\\www\\data\\Map001.json"), read("data\\主菜单.json"));
+    EXPECT_TRUE(gameStarted());
+}
+
+TEST_F(Hub, AboutTextIsStoredOnlyByItsBlankLabel)
+{
+    const QSize size = form().size();
+    const QString shipped = workingSet.xt().text("说明");
+    push("关于软件");
+    auto &text = find<QPlainTextEdit>(form(), "pf4/Edit1");
+    EXPECT_TRUE(text.isReadOnly());
+    click(find(form(), "编辑说明"));
+    type(text, "新说明");
+    EXPECT_EQ(workingSet.xt().text("说明"), shipped);
+    click(find(form(), "保存说明"));
+    EXPECT_EQ(workingSet.xt().text("说明"), "新说明");
+    push("返 回");
+    EXPECT_EQ(form().size(), size);
+}
+
+TEST_F(Hub, SaveAsAsksBeforeOverwriting)
+{
+    push("另存设计");
+    type(find(form(), "pf5/Text1"), "副本");
+    push("保存设计");
+    EXPECT_THAT(dialogs.opened(), ElementsAre(folder().resolve("Project\\副本")));
+    EXPECT_TRUE(find(form(), "pf5").isHidden());
+
+    write("img\\later.jpg", {});
+    push("另存设计");
+    push("保存设计");
+    EXPECT_FALSE(exists("Project\\副本\\img\\later.jpg"));
+    dialogs.answer(QMessageBox::Yes);
+    push("保存设计");
+    EXPECT_TRUE(exists("Project\\副本\\img\\later.jpg"));
+    EXPECT_THAT(dialogs.takeTexts(), AllOf(SizeIs(2), Each(QString("已存在同名设计，是否覆盖保存？"))));
+}
+
+TEST_F(Hub, CannotBeClosedOrPressedDuringLongWork)
+{
+    auto &panel = find<ProgressPanel>(form(), "pf3");
+    panel.run([&](Progress &progress) {
+        progress.step(120, "复制中");
+        EXPECT_EQ(form().size(), panel.size());
+        EXPECT_EQ(find(panel, "s2").width(), 120);
+        EXPECT_FALSE(find(form(), "Commandgroup1").isVisible());
+        EXPECT_FALSE(form().close());
+    });
+    EXPECT_TRUE(find(form(), "Commandgroup1").isVisible());
+}
+
+} // namespace
+} // namespace kiv::test
