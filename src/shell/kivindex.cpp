@@ -31,7 +31,8 @@ kivindex::kivindex(WorkingSet &workingSet)
     auto *body = new QHBoxLayout;
     body->addWidget(
         named("pf2", new ScreenChooser(folder(), [this](int index) { emit screenChosen(index); })));
-    body->addWidget(new HubPages(*this), 1);
+    m_pages = new HubPages(*this);
+    body->addWidget(m_pages, 1);
 
     // The layout belongs to a child, so that it has no say when a panel takes the window over.
     auto *content = new QWidget(this);
@@ -92,6 +93,7 @@ void kivindex::exportDesign()
             kiv::exportDesign(workingSet(), *target, std::bind_front(&kivindex::hiddenRun, this), progress);
         });
     });
+    m_pages->refresh();
     if (exported)
         openOnDesktop(*target);
 }
@@ -99,8 +101,7 @@ void kivindex::exportDesign()
 QStringList kivindex::hiddenRun(const QString &form)
 {
     const auto screen = std::ranges::find(screenChoices(), form, &ScreenChoice::form);
-    if (screen == screenChoices().end())
-        return {};
+    Q_ASSERT(screen != screenChoices().end());
     const auto editor = screen->open(workingSet());
     workingSet().guanbizhi = 1;
     return editor->canvasPictures();

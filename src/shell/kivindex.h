@@ -5,6 +5,7 @@
 namespace kiv {
 
 class AboutPanel;
+class HubPages;
 class NamePanel;
 class ProgressPanel;
 
@@ -31,6 +32,7 @@ private:
     void exportDesign();
     QStringList hiddenRun(const QString &form);
 
+    HubPages *m_pages = nullptr;
     AboutPanel *m_about = nullptr;
     NamePanel *m_saveAs = nullptr;
     ProgressPanel *m_progress = nullptr;

@@ -105,6 +105,44 @@ TEST_F(Hub, SaveAsAsksBeforeOverwriting)
     EXPECT_THAT(dialogs.takeTexts(), AllOf(SizeIs(2), Each(QString("已存在同名设计，是否覆盖保存？"))));
 }
 
+TEST_F(Hub, ExportsTheShippedDesignWithoutChangingIt)
+{
+    const auto design = [&] {
+        QByteArrayList content = {read("DB\\db.sqlite-wal")};
+        for (const ScreenChoice &screen : screenChoices())
+            content.append(read(screen.thumbnail));
+        return content;
+    };
+    write("img\\item.jpg", "not to be replaced");
+    const QByteArrayList before = design();
+    const QString package = outsideFolder();
+    dialogs.pick(package);
+    push("导出脚本");
+
+    EXPECT_THAT(dialogs.opened(), ElementsAre(package));
+    EXPECT_TRUE(design() == before);
+    EXPECT_EQ(workingSet.guanbizhi, 0);
+    EXPECT_TRUE(exists(package + "/导出文件（含工程）/说明.txt"));
+    for (const QString tree : {"/导出文件（纯文件）/www", "/导出文件（含工程）"}) {
+        EXPECT_THAT(filesBelow(package + tree + "/js/plugins"), SizeIs(14));
+        EXPECT_EQ(filesBelow(package + tree + "/img"), filesBelow("test\\www\\img"));
+    }
+}
+
+TEST_F(Hub, ComesBackAfterAFailedExport)
+{
+    const QSize size = form().size();
+    workingSet.db().write("DELETE FROM kiv_equip");
+    dialogs.pick(outsideFolder());
+    push("导出脚本");
+
+    EXPECT_TRUE(dialogs.takeTexts().join('|').contains("kiv_equip"));
+    EXPECT_THAT(dialogs.opened(), IsEmpty());
+    EXPECT_EQ(form().size(), size);
+    push("进入测试");
+    EXPECT_TRUE(gameStarted());
+}
+
 TEST_F(Hub, CannotBeClosedOrPressedDuringLongWork)
 {
     auto &panel = find<ProgressPanel>(form(), "pf3");
