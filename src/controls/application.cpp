@@ -12,8 +12,16 @@
 namespace kiv {
 namespace {
 
-/// Fusion, but for check boxes and options, which it would draw dimly on our dark grey, and for drop-down
-/// lists, which would cover the screen from top to bottom.
+/// Fusion derives the ground of tabs and their pages from the buttons' colour, which is too light for it.
+template <typename Option>
+Option onDarkGround(Option option)
+{
+    option.palette.setColor(QPalette::Button, theme::field);
+    return option;
+}
+
+/// Fusion, but for check boxes and options, which it would draw dimly on our dark grey, for drop-down lists,
+/// which would cover the screen from top to bottom, and for the ground of tabs.
 class Style : public QProxyStyle
 {
 public:
@@ -25,9 +33,23 @@ public:
         return hint == SH_ComboBox_Popup ? 0 : QProxyStyle::styleHint(hint, option, widget, result);
     }
 
+    void drawControl(ControlElement element, const QStyleOption *option, QPainter *painter,
+                     const QWidget *widget) const override
+    {
+        const auto *tab = qstyleoption_cast<const QStyleOptionTab *>(option);
+        if (!tab)
+            return QProxyStyle::drawControl(element, option, painter, widget);
+        const auto darker = onDarkGround(*tab);
+        QProxyStyle::drawControl(element, &darker, painter, widget);
+    }
+
     void drawPrimitive(PrimitiveElement element, const QStyleOption *option, QPainter *painter,
                        const QWidget *widget) const override
     {
+        if (const auto *page = qstyleoption_cast<const QStyleOptionTabWidgetFrame *>(option)) {
+            const auto darker = onDarkGround(*page);
+            return QProxyStyle::drawPrimitive(element, &darker, painter, widget);
+        }
         const auto *button = qstyleoption_cast<const QStyleOptionButton *>(option);
         if (!button || (element != PE_IndicatorCheckBox && element != PE_IndicatorRadioButton))
             return QProxyStyle::drawPrimitive(element, option, painter, widget);

@@ -38,7 +38,9 @@ NamePanel::NamePanel(const QString &title, const QString &command, Accepted acce
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(24, 18, 24, 20);
     column->addWidget(theme::heading(title));
-    column->addLayout(nameRow, 1);
+    column->addStretch();
+    column->addLayout(nameRow);
+    column->addStretch();
     column->addLayout(buttons);
 
     auto *shadow = new QGraphicsDropShadowEffect(this);

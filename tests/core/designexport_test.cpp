@@ -41,7 +41,8 @@ TEST_F(DesignExport, TakesWhatTheDesignUsesAndNothingElse)
     for (const QString &picture : used + unused)
         write(gameImage(picture), picture.toUtf8());
     write(pluginPath("KIV_SceneItem.js"), "// it's old\r\nlist[0] = '插件点名';");
-    canvases["kivitem"] = {"TEST\\www\\img\\x\\画布.png", "img\\状态.png", "状态.png", gameImage("x\\缺失.png")};
+    canvases["kivitem"] = {"TEST\\www\\img\\x\\画布.png", "img\\状态.png", "状态.png",
+                           gameImage("x\\缺失.png")};
     exportTo(package);
 
     for (const QString &tree : {pure, merged}) {
@@ -71,7 +72,8 @@ TEST_F(DesignExport, TheBarStepsByPictureUntilItIsFull)
 
     canvases["kivmain"] = QStringList(500, "img\\logo.png");
     exportTo(package);
-    EXPECT_THAT(progress.steps.last(2), ElementsAre("450 主菜单界面图片导出中...... 0", "450 设计已成功导出！ 1000"));
+    EXPECT_THAT(progress.steps.last(2),
+                ElementsAre("450 主菜单界面图片导出中...... 0", "450 设计已成功导出！ 1000"));
 }
 
 TEST_F(DesignExport, UpdatesItsPackageAndLeavesTheUsersFoldersAlone)

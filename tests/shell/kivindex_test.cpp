@@ -123,9 +123,13 @@ TEST_F(Hub, ExportsTheShippedDesignWithoutChangingIt)
     EXPECT_TRUE(design() == before);
     EXPECT_EQ(workingSet.guanbizhi, 0);
     EXPECT_TRUE(exists(package + "/导出文件（含工程）/说明.txt"));
+    // No plug-in names the battle screen's pictures, nor those from which the editors make new buttons.
+    const QStringList pictures =
+        filesBelow("test\\www\\img")
+            .filter(QRegularExpression("^(?!battle|.*(角色图像-|btn_默认\\d|空白选项))"));
     for (const QString tree : {"/导出文件（纯文件）/www", "/导出文件（含工程）"}) {
         EXPECT_THAT(filesBelow(package + tree + "/js/plugins"), SizeIs(14));
-        EXPECT_EQ(filesBelow(package + tree + "/img"), filesBelow("test\\www\\img"));
+        EXPECT_EQ(filesBelow(package + tree + "/img"), pictures);
     }
 }
 
