@@ -69,6 +69,10 @@ void ship(const QString &assets, const ProgramFolder &folder)
     const QString sample = workingSet.kiv_project().record().text("工程名称");
     workingSet.xt().set("当前设计", sample);
     storeProject(folder, sample);
+
+    // In WAL mode, even a reader would put journals beside the shipped databases.
+    for (Database *database : {&workingSet.db(), &workingSet.kiv_project().database()})
+        database->write("PRAGMA journal_mode = DELETE");
 }
 
 } // namespace

@@ -59,7 +59,7 @@ TEST_F(Install, CompletesAFirstInstallationThatStopped)
     QStringList files = filesBelow(root);
     for (const char *program : {"kiv", "kiv-workbench", "test\\game.exe"})
         files.removeOne(program);
-    EXPECT_EQ(files, filesBelow(shippedFolder()));
+    EXPECT_TRUE(files == filesBelow(shippedFolder()));
 
     QProcess workbench;
     workbench.start(at("kiv-workbench"), {"unknown"});
