@@ -24,7 +24,7 @@ Screen prototypeScreen()
             .caption = "测试工程",
             .thumbnail = item::thumbnail,
             .elements = {{.name = "物品隐藏选择框",
-                          .look = picture(item::partyPicture("选择框")),
+                          .look = picture(partyPicture("选择框")),
                           .hidden = true}},
             .writePlugins = item::writePlugins,
             .pack = item::packList(),

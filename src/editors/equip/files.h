@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/pack.h"
+#include "core/partypictures.h"
 #include "core/plugins.h"
 
 /// The files that make up the equipment screen, besides the pictures on its canvas.
@@ -18,9 +19,8 @@ inline QString parameterArrows()
 
 inline PackList packList()
 {
-    constexpr ImageFamily itemScreenFaces{"menus_actorwindow", "物品界面-角色头像_"};
     return {.files = {parameterArrows(), pluginPath(pluginFile)},
-            .families = {itemScreenFaces, faces},
+            .families = {partyFaces, faces},
             .containers = {"装备角色窗口", "装备选项窗口", "装备槽窗口", "装备列表窗口"}};
 }
 

@@ -1,7 +1,7 @@
 #include "editors/equip/kivequip.h"
 
-#include "controls/slotpicker.h"
 #include "editors/equip/files.h"
+#include "editors/frame/actorboxes.h"
 #include "editors/frame/toggles.h"
 
 namespace kiv {
@@ -51,12 +51,7 @@ void kivequip::addActorPage()
     addUseOptions(parts, "Optiongroup1", {"能力标题", "禁用标题"}, "装备角色窗口文字");
     addLayoutOptions(parts, layoutIn("装备角色窗口"));
 
-    SlotPicker &faces = page.addBox("cr1", "角色头像").add(new SlotPicker(folder(), equip::faces));
-    // The canvas shows slot 1, and keeps that picture when its file is deleted.
-    faces.stored = [&face = element("装备角色窗口头像")](int) {
-        if (face.folder().hasFile(face.path()))
-            face.reload();
-    };
+    addFaceBox(page, equip::faces, element("装备角色窗口头像"));
 }
 
 void kivequip::addListPage()

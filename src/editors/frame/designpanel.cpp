@@ -1,7 +1,6 @@
 #include "editors/frame/designpanel.h"
 
-#include "controls/pictureswap.h"
-#include "core/imagefamily.h"
+#include "editors/frame/actorboxes.h"
 
 namespace kiv {
 
@@ -12,12 +11,7 @@ QWidget &addDesignPanel(PropertyPage &page, const ProgramFolder &folder, std::fu
     panel.setValue(1);
     panel.onEdit([&panel, showPanel = std::move(showPanel)] { showPanel(panel.value()); });
     box.note("（切换当前显示的设计面板）");
-
-    Picture *arrow = swappablePreview(folder, gameImage("menus_actorwindow\\物品界面-界限箭头.png"));
-    arrow->setFixedHeight(64);
-    box.add(named("技能选择框箭头", arrow));
-    box.note("（双击选择图片保存或替换）");
-    return *arrow;
+    return addSelectionArrow(box, folder, "技能选择框箭头");
 }
 
 } // namespace kiv

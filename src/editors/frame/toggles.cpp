@@ -1,7 +1,5 @@
 #include "editors/frame/toggles.h"
 
-#include "controls/widgets.h"
-
 namespace kiv {
 
 void addPartnerToggle(Element &window, Element &layoutPicture, std::function<bool()> allowed)
@@ -15,6 +13,23 @@ void addPartnerToggle(Element &window, Element &layoutPicture, std::function<boo
     onClick(&window, showPicture, Qt::RightButton);
     onClick(
         &layoutPicture, [&window] { window.show(); }, Qt::RightButton);
+}
+
+void showLayoutChoice(int option, Element &window, Element &layoutPicture)
+{
+    if (option == 1) {
+        layoutPicture.show();
+    } else if (option == 2) {
+        layoutPicture.hide();
+        // Without the picture, nothing else could bring back a window that a right-click has hidden.
+        window.show();
+    }
+}
+
+void followLayoutChoice(OptionGroup &choice, Element &window, Element &layoutPicture)
+{
+    choice.onEdit([&] { showLayoutChoice(choice.value(), window, layoutPicture); });
+    addPartnerToggle(window, layoutPicture, [&choice] { return choice.value() == 1; });
 }
 
 void addChildEditToggle(Element &window, Element &layoutPicture, const QList<Element *> &otherChildren)

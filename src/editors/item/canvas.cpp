@@ -1,5 +1,6 @@
 #include "editors/item/canvas.h"
 
+#include "editors/frame/followers.h"
 #include "editors/item/files.h"
 
 namespace kiv::item {
@@ -22,21 +23,6 @@ ElementDef selectionBox(const QString &name, const Modes &modes)
             .modes = modes,
             .page = 2,
             .swap = Swap::Scratch};
-}
-
-/// A piece that the game draws inside the actor window or the current selection box.
-ElementDef follower(ElementDef piece)
-{
-    piece.modes = {"内嵌ok", "内嵌", "内嵌"};
-    piece.grip = 1;
-    return piece;
-}
-
-ElementDef sampleText(const QString &name, const QString &text, QSize size)
-{
-    return follower({.name = name,
-                     .look = container(size),
-                     .children = {{.name = "label2", .look = label(text, size, 18)}}});
 }
 
 } // namespace
@@ -66,17 +52,14 @@ std::vector<ElementDef> elements()
 {
     const Modes byCorner{"普通2", "普通"};
     const Look stateIcon = picture("状态.png");
+    const Look name = label("角色名字", {96, 28}, 18);
+    const Look number = label("999", {40, 22}, 18);
     return {
         {.name = "物品背景", .look = picture(screenPicture("布局")), .page = 1, .swap = Swap::Scratch},
         option("武器"),
         option("防具"),
         option("关键道具"),
-        {.name = "物品窗口列表布局",
-         .look = picture(screenPicture("物品窗口")),
-         .modes = {"零点", "零点"},
-         .keysResize = true,
-         .page = 4,
-         .swap = Swap::Scratch},
+        layoutPartner("物品窗口列表布局", picture(screenPicture("物品窗口")), 4),
         selectionBox("物品当前选择框", {"内嵌_角色选择框", "普通", "普通"}),
         selectionBox("物品上一个选择框", byCorner),
         selectionBox("物品下一个选择框", byCorner),
@@ -107,18 +90,16 @@ std::vector<ElementDef> elements()
          .page = 3,
          .swap = Swap::Scratch,
          .showsPathOnMiddleClick = true},
-        follower({.name = "物品角色窗口头像", .look = picture(faces.path(1)), .page = 5}),
-        follower({.name = "物品角色窗口状态", .look = stateIcon}),
-        follower({.name = "物品角色窗口名字", .look = label("角色名字", {96, 28}, 18)}),
+        follower("物品角色窗口头像", picture(partyFaces.path(1)), 5),
+        follower("物品角色窗口状态", stateIcon),
+        follower("物品角色窗口名字", name),
 
-        follower(
-            {.name = "物品当前选择框血条", .look = picture(partyPicture("生命条")), .swap = Swap::Scratch}),
-        follower(
-            {.name = "物品当前选择框蓝条", .look = picture(partyPicture("魔法条")), .swap = Swap::Scratch}),
-        follower({.name = "物品当前选择框状态", .look = stateIcon}),
-        sampleText("物品当前选择框生命", "999", {40, 22}),
-        sampleText("物品当前选择框魔法", "999", {40, 22}),
-        sampleText("物品当前选择框名字", "角色名字", {96, 28}),
+        follower("物品当前选择框血条", picture(partyPicture("生命条")), 0, Swap::Scratch),
+        follower("物品当前选择框蓝条", picture(partyPicture("魔法条")), 0, Swap::Scratch),
+        follower("物品当前选择框状态", stateIcon),
+        textFollower("物品当前选择框生命", "label2", number),
+        textFollower("物品当前选择框魔法", "label2", number),
+        textFollower("物品当前选择框名字", "label2", name),
     };
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/pack.h"
+#include "core/partypictures.h"
 #include "core/plugins.h"
 
 namespace kiv::item {
@@ -9,18 +10,10 @@ inline constexpr auto scenePlugin = "KIV_SceneItem.js";
 inline constexpr auto categoryPlugin = "Pelna_ItemCategory.js";
 inline constexpr auto thumbnail = "img\\item.jpg";
 
-inline constexpr ImageFamily faces{"menus_actorwindow", "物品界面-角色头像_"};
-
 /// One of the screen's own pictures: "布局" is `menus_item\道具界面-布局.png`.
 inline QString screenPicture(const QString &name)
 {
     return gameImage("menus_item\\道具界面-" + name + ".png");
-}
-
-/// One of the pictures with which the player chooses an actor. The skill screen shows them too.
-inline QString partyPicture(const QString &name)
-{
-    return gameImage("menus_actorwindow\\物品界面-" + name + ".png");
 }
 
 /// The picture of a category's button.
@@ -31,7 +24,7 @@ inline QString optionPicture(const QString &category)
 
 inline PackList packList()
 {
-    return {.files = {pluginPath(scenePlugin), pluginPath(categoryPlugin)}, .families = {faces}};
+    return {.files = {pluginPath(scenePlugin), pluginPath(categoryPlugin)}, .families = {partyFaces}};
 }
 
 } // namespace kiv::item

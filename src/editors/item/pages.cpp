@@ -2,32 +2,18 @@
 
 #include "editors/item/kivitem.h"
 
-#include "controls/slotpicker.h"
+#include "core/partypictures.h"
+#include "editors/frame/actorboxes.h"
 #include "editors/frame/toggles.h"
-#include "editors/item/files.h"
 
 namespace kiv {
 
 void kivitem::addLayoutBox()
 {
-    Element &list = element("物品窗口列表");
-    Element &layout = element("物品窗口列表布局");
     SettingsBox &box = page(1).addBox("cr3", "物品窗口背景");
-
-    OptionGroup &use = box.options("og1", {}, {"使用布局", "禁用布局"}, field("物品窗口布局是否使用"));
-    const auto usesLayout = [&use] { return use.value() == 1; };
-    use.onEdit([&list, &layout, usesLayout] {
-        layout.setVisible(usesLayout());
-        if (!usesLayout())
-            list.show();
-    });
-    addPartnerToggle(list, layout, usesLayout);
-
-    Picture &arrow =
-        box.add(named("物品选择箭头", swappablePreview(folder(), item::partyPicture("界限箭头"))));
-    arrow.setFixedHeight(72);
-    onLeave(&arrow, [this] { clearReadout(); });
-    box.note("（双击选择图片保存或替换）");
+    followLayoutChoice(box.options("og1", {}, {"使用布局", "禁用布局"}, field("物品窗口布局是否使用")),
+                       element("物品窗口列表"), element("物品窗口列表布局"));
+    onLeave(&addSelectionArrow(box, folder(), "物品选择箭头"), [this] { clearReadout(); });
 }
 
 void kivitem::addSelectionPage()
@@ -93,12 +79,7 @@ void kivitem::addListPage()
 
 void kivitem::addFacePage()
 {
-    SlotPicker &picker =
-        addPage("角色头像设置").addBox("cr1", "角色头像").add(new SlotPicker(folder(), item::faces));
-    picker.stored = [&face = element("物品角色窗口头像")](int) {
-        if (face.folder().hasFile(face.path()))
-            face.reload();
-    };
+    addFaceBox(addPage("角色头像设置"), partyFaces, element("物品角色窗口头像"));
 }
 
 } // namespace kiv

@@ -88,7 +88,7 @@ Block sceneBlock(const Record &design, const ProgramFolder &folder)
     block.listHead(faceList, ImageFamily::slotCount);
     block.line();
     block.section("//  角色头像固定位置");
-    block.slotList(faceList, faces, folder);
+    block.slotList(faceList, partyFaces, folder);
     block.dropLastLineEnd();
     return block;
 }

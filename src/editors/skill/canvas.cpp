@@ -1,5 +1,6 @@
 #include "editors/skill/canvas.h"
 
+#include "editors/frame/followers.h"
 #include "editors/skill/files.h"
 
 namespace kiv::skill {
@@ -10,10 +11,9 @@ Look ownPicture(const QString &name)
     return picture(gameImage("menus_skill\\技能界面-" + name + ".png"));
 }
 
-/// The item screen shows the same file.
-Look itemPicture(const QString &name)
+Look sharedPicture(const QString &name)
 {
-    return picture(gameImage("menus_actorwindow\\物品界面-" + name + ".png"));
+    return picture(partyPicture(name));
 }
 
 ElementDef window(const QString &name, const QString &mode, int page, std::vector<ElementDef> samples)
@@ -27,19 +27,14 @@ ElementDef window(const QString &name, const QString &mode, int page, std::vecto
             .children = std::move(samples)};
 }
 
-ElementDef listEntry(const QString &name, const QString &text, int left, bool takesPointer = false)
+ElementDef sampleSkill(const QString &text)
 {
-    return {.name = name, .look = label(text, {80, 36}, 22), .at = {left, 18}, .takesPointer = takesPointer};
+    return {.name = "Label1", .look = label(text, {80, 36}, 22), .at = {26, 18}, .takesPointer = true};
 }
 
-ElementDef layoutPicture(const QString &name, const QString &file, int page)
+ElementDef sampleType(const QString &name, const QString &text, int left)
 {
-    return {.name = name,
-            .look = ownPicture(file),
-            .modes = {"零点", "零点"},
-            .keysResize = true,
-            .page = page,
-            .swap = Swap::Scratch};
+    return {.name = name, .look = label(text, {80, 36}, 22, Qt::lightGray), .at = {left, 18}};
 }
 
 ElementDef helpWindow()
@@ -62,24 +57,7 @@ ElementDef actorPanel(const QString &name, Look look, const QString &mode, int p
 
 ElementDef selectionBox(const QString &name, std::optional<Swap> swap)
 {
-    return {.name = name, .look = itemPicture("选择框"), .modes = {"普通", "普通"}, .page = 7, .swap = swap};
-}
-
-ElementDef part(const QString &name, Look look, int page = 0, std::optional<Swap> swap = {})
-{
-    return {.name = name,
-            .look = std::move(look),
-            .modes = {"内嵌ok", "内嵌", "内嵌"},
-            .grip = 1,
-            .page = page,
-            .swap = swap};
-}
-
-ElementDef textPart(const QString &name, const Look &text, int page = 0)
-{
-    ElementDef box = part(name, container(text.size), page);
-    box.children = {{.name = "txt", .look = text}};
-    return box;
+    return {.name = name, .look = sharedPicture("选择框"), .modes = {"普通", "普通"}, .page = 7, .swap = swap};
 }
 
 ElementDef hidden(ElementDef element)
@@ -122,35 +100,35 @@ std::vector<ElementDef> elements()
     const Look smallNumber = label("999", {36, 22}, 16);
     return {
         {.name = "背景", .look = ownPicture("整体布局"), .page = 1, .swap = Swap::Scratch},
-        layoutPicture("技能窗口布局", "技能窗口", 2),
-        hidden(actorPanel("技能当前选择框", itemPicture("选择框"), "内嵌_角色选择框", 7, Swap::Restorable)),
+        layoutPartner("技能窗口布局", ownPicture("技能窗口"), 2),
+        hidden(actorPanel("技能当前选择框", sharedPicture("选择框"), "内嵌_角色选择框", 7, Swap::Restorable)),
         hidden(selectionBox("技能上一个选择框", Swap::Restorable)),
         hidden(selectionBox("技能下一个选择框", Swap::Restorable)),
         helpWindow(),
         selectionBox("技能隐藏选择框", std::nullopt),
-        actorPanel("技能角色窗口", itemPicture("角色窗口"), "内嵌_角色信息大", 5),
+        actorPanel("技能角色窗口", sharedPicture("角色窗口"), "内嵌_角色信息大", 5),
         actorPanel("技能信息窗口", ownPicture("角色框"), "内嵌_角色信息小", 4),
-        layoutPicture("技能类型窗口布局", "类型窗口", 3),
-        window("技能窗口", "半中点", 2, {listEntry("Label1", "雷电术", 26, true)}),
+        layoutPartner("技能类型窗口布局", ownPicture("类型窗口"), 3),
+        window("技能窗口", "半中点", 2, {sampleSkill("雷电术")}),
         window("技能类型窗口", "普通布局", 3,
-               {listEntry("Label1", "魔法", 26), listEntry("Label2", "必杀技", 285)}),
+               {sampleType("Label1", "魔法", 26), sampleType("Label2", "必杀技", 285)}),
 
-        part("技能角色窗口头像", picture(actorFaces.path(1)), 5),
-        part("技能角色窗口状态", states),
-        part("技能信息窗口血条", ownPicture("角色框生命条"), 0, Swap::Scratch),
-        part("技能信息窗口蓝条", ownPicture("角色框魔法条"), 0, Swap::Scratch),
-        keepingReadout(part("技能信息窗口状态", states, 4)),
-        part("技能信息窗口头像", picture(boxFaces.path(1)), 4),
-        hidden(part("技能当前选择框状态", states)),
-        hidden(part("技能当前选择框名字", label("角色名字", {80, 28}, 16))),
-        hidden(part("技能当前选择框血条", itemPicture("生命条"))),
-        hidden(part("技能当前选择框蓝条", itemPicture("魔法条"))),
-        textPart("技能信息窗口生命", number, 4),
-        textPart("技能信息窗口魔法", number, 4),
-        hidden(textPart("技能当前选择框生命", smallNumber)),
-        hidden(textPart("技能当前选择框魔法", smallNumber)),
-        textPart("技能角色窗口名字", label("角色名字", {88, 28}, 18)),
-        textPart("技能信息窗口名字", label("角色名字", {96, 28}), 4),
+        follower("技能角色窗口头像", picture(actorFaces.path(1)), 5),
+        follower("技能角色窗口状态", states),
+        follower("技能信息窗口血条", ownPicture("角色框生命条"), 0, Swap::Scratch),
+        follower("技能信息窗口蓝条", ownPicture("角色框魔法条"), 0, Swap::Scratch),
+        keepingReadout(follower("技能信息窗口状态", states, 4)),
+        follower("技能信息窗口头像", picture(boxFaces.path(1)), 4),
+        hidden(follower("技能当前选择框状态", states)),
+        hidden(follower("技能当前选择框名字", label("角色名字", {80, 28}, 16))),
+        hidden(follower("技能当前选择框血条", sharedPicture("生命条"))),
+        hidden(follower("技能当前选择框蓝条", sharedPicture("魔法条"))),
+        textFollower("技能信息窗口生命", "txt", number, 4),
+        textFollower("技能信息窗口魔法", "txt", number, 4),
+        hidden(textFollower("技能当前选择框生命", "txt", smallNumber)),
+        hidden(textFollower("技能当前选择框魔法", "txt", smallNumber)),
+        textFollower("技能角色窗口名字", "txt", label("角色名字", {88, 28}, 18)),
+        textFollower("技能信息窗口名字", "txt", label("角色名字", {96, 28}), 4),
     };
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/pack.h"
+#include "core/partypictures.h"
 #include "core/plugins.h"
 
 namespace kiv::skill {
@@ -15,8 +16,7 @@ inline constexpr ImageFamily boxFaces{"menus_skill", "技能界面-框头像"};
 
 inline PackList packList()
 {
-    constexpr ImageFamily itemFaces{"menus_actorwindow", "物品界面-角色头像_"};
-    return {.files = {pluginPath(pluginFile)}, .families = {itemFaces, boxFaces, actorFaces}};
+    return {.files = {pluginPath(pluginFile)}, .families = {partyFaces, boxFaces, actorFaces}};
 }
 
 } // namespace kiv::skill

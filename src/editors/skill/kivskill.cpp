@@ -1,6 +1,7 @@
 #include "editors/skill/kivskill.h"
 
 #include "editors/frame/designpanel.h"
+#include "editors/frame/toggles.h"
 #include "editors/skill/canvas.h"
 #include "editors/skill/files.h"
 #include "editors/skill/plugin.h"
@@ -39,6 +40,9 @@ kivskill::kivskill(WorkingSet &workingSet) : ScreenEditor(workingSet, skillScree
 
 void kivskill::loadLayout()
 {
+    const auto showLayoutPicture = [this](const QString &window) {
+        showLayoutChoice(design().integer(window + "布局hide"), element(window), element(window + "布局"));
+    };
     restorePlaces();
     showLayoutPicture("技能窗口");
     showPanel(design().integer("是否使用类型窗口布局"));
@@ -53,16 +57,6 @@ void kivskill::showPanel(int option)
     setShown({"技能上一个选择框", "技能下一个选择框", "技能隐藏选择框"}, option == 2);
     for (const char *part : {"", "名字", "状态", "血条", "蓝条", "生命", "魔法"})
         element(QString("技能当前选择框") + part).setVisible(option == 2);
-}
-
-void kivskill::showLayoutPicture(const QString &window)
-{
-    const int option = design().integer(window + "布局hide");
-    if (option == 1 || option == 2)
-        element(window + "布局").setVisible(option == 1);
-    // Without the picture, nothing else could bring back a window that a right-click has hidden.
-    if (option == 2)
-        element(window).show();
 }
 
 } // namespace kiv

@@ -26,8 +26,6 @@ private:
     void loadLayout();
     /// 1 shows the type window and 2 the selection boxes, each in place of the other.
     void showPanel(int option);
-    /// Shows or hides the layout picture of `window`, as the design says.
-    void showLayoutPicture(const QString &window);
 
     /// Two pages offer this choice.
     QList<OptionGroup *> m_typeWindowOptions;

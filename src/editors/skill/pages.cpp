@@ -2,7 +2,7 @@
 
 #include "editors/skill/kivskill.h"
 
-#include "controls/slotpicker.h"
+#include "editors/frame/actorboxes.h"
 #include "editors/frame/statusbar.h"
 #include "editors/frame/toggles.h"
 #include "editors/skill/files.h"
@@ -55,8 +55,7 @@ void kivskill::addTypeWindowPage()
 void kivskill::addStatusBoxPage()
 {
     PropertyPage &page = addPage("技能信息窗口");
-    SlotPicker &faces = page.addBox("cr1", "角色头像").add(new SlotPicker(folder(), skill::boxFaces));
-    faces.stored = [this](int) { element("技能信息窗口头像").reload(); };
+    addFaceBox(page, skill::boxFaces, element("技能信息窗口头像"));
     page.addBox("Container3", "基础设置").number("Text8", "字号:", field("角色框字体大小"));
 }
 
@@ -78,8 +77,11 @@ void kivskill::addActorWindowPage()
     slide.number("Text1", "起点Y:", field("角色面板起点y"));
     slide.number("Text5", "帧数:", field("角色面板移动时长"));
 
-    SlotPicker &faces = page.addBox("cr1", "角色头像").add(new SlotPicker(folder(), skill::actorFaces));
-    faces.stored = [this](int slot) { element("技能角色窗口头像").showFile(skill::actorFaces.path(slot)); };
+    // This face turns to the slot that was filled last.
+    Element &face = element("技能角色窗口头像");
+    addFaceBox(page, skill::actorFaces, face).stored = [&face](int slot) {
+        face.showFile(skill::actorFaces.path(slot));
+    };
 }
 
 void kivskill::addSelectionPage()
@@ -113,9 +115,8 @@ void kivskill::addTypeWindowOption(SettingsBox &box, const QStringList &captions
 void kivskill::addLayoutOption(SettingsBox &box, const QString &name, const QStringList &captions,
                                const QString &window)
 {
-    OptionGroup &option = box.options(name, {}, captions, field(window + "布局hide"));
-    option.onEdit([this, window] { showLayoutPicture(window); });
-    addPartnerToggle(element(window), element(window + "布局"), [&option] { return option.value() == 1; });
+    followLayoutChoice(box.options(name, {}, captions, field(window + "布局hide")), element(window),
+                       element(window + "布局"));
 }
 
 } // namespace kiv
