@@ -106,6 +106,7 @@ void Element::mousePressEvent(QMouseEvent *event)
 
 void Element::mouseMoveEvent(QMouseEvent *event)
 {
+    m_leftForChild = false;
     if (!isMovable())
         return;
 
@@ -113,7 +114,6 @@ void Element::mouseMoveEvent(QMouseEvent *event)
     const Modes &modes = m_definition.modes;
     if (m_host.isLocked()) {
         m_drag.release(pointer);
-        setCursor(Qt::ArrowCursor);
         if (!m_definition.silentWhileLocked)
             hover(modes.locked);
         return;
@@ -161,14 +161,18 @@ void Element::mouseDoubleClickEvent(QMouseEvent *event)
 
 void Element::enterEvent(QEnterEvent *)
 {
+    m_leftForChild = false;
     // To the user the pointer has left the container, although Qt sees it inside both.
-    if (auto *container = qobject_cast<Element *>(parentWidget()))
+    if (auto *container = qobject_cast<Element *>(parentWidget())) {
         container->clearReadout();
+        container->m_leftForChild = true;
+    }
 }
 
 void Element::leaveEvent(QEvent *)
 {
-    clearReadout();
+    if (!m_leftForChild)
+        clearReadout();
 }
 
 void Element::hover(const QString &mode)

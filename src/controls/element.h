@@ -104,6 +104,8 @@ private:
     ElementHost &m_host;
     Drag m_drag;
     bool m_hoverFailed = false;
+    /// The pointer was last seen on a child, so the read-out is the child's to clear or to keep.
+    bool m_leftForChild = false;
 };
 
 /// The elements that lie directly in `container`, back to front.

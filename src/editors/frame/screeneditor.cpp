@@ -48,6 +48,7 @@ void ScreenEditor::layOut()
     viewport->setFrameShape(QFrame::NoFrame);
     viewport->setFocusPolicy(Qt::NoFocus);
     viewport->setWidget(m_canvas);
+    viewport->lower(); // a search for "cr1" must meet the canvas before the boxes of that name
     viewport->resize(shownPartOf(resolution).expandedTo(leastRoom));
 
     const QSize room = viewport->size();

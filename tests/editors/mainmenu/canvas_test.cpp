@@ -113,6 +113,21 @@ TEST_F(MainMenu, TheOtherWindowsTakeOverAMovedPartAtTheNextReinitialisation)
     EXPECT_EQ(element("主菜单角色2窗口/角色1等级").y(), 55);
 }
 
+TEST_F(MainMenu, LeavingAPartKeepsItsReadoutAndLeavingItsWindowClearsIt)
+{
+    open();
+    Element &window = element("主菜单角色1窗口");
+    hover(window);
+    hover(window.child("角色1等级"));
+    hover(element("主菜单布局图"));
+    EXPECT_THAT(readout().toStdString(), testing::StartsWith("角色1等级 "));
+
+    hover(window.child("角色1等级"));
+    hover(window);
+    hover(element("主菜单布局图"));
+    EXPECT_EQ(readout(), " 0,0 0×0");
+}
+
 TEST_F(MainMenu, EachSwapReplacesItsOwnFileAndKeepsItsKindOfBackup)
 {
     set({{"主菜单自定义按钮2hide", 1}});
