@@ -1,5 +1,6 @@
 #include "core/exportlist.h"
 
+#include "core/partypictures.h"
 #include "core/plugins.h"
 
 namespace kiv {
@@ -15,14 +16,13 @@ QStringList pathsOf(QStringList names, QString (*pathOf)(const QString &))
 
 QList<ExportedScreen> exportedScreens()
 {
-    constexpr ImageFamily itemFaces{"menus_actorwindow", "物品界面-角色头像_"};
     return {
         {"kivitem",
          "物品界面图片导出中......",
          {
-             itemFaces,
-             gameImage("menus_actorwindow\\物品界面-界限箭头.png"),
-             gameImage("menus_actorwindow\\物品界面-选择全部角色.png"),
+             partyFaces,
+             partyPicture("界限箭头"),
+             partyPicture("选择全部角色"),
              gameImage("menus_actorwindow\\装备界面-能力情况图标.png"),
          }},
         {"kivmain",
@@ -45,14 +45,14 @@ QList<ExportedScreen> exportedScreens()
         {"kivskill",
          "技能界面图片导出中......",
          {
-             itemFaces,
+             partyFaces,
              ImageFamily{"menus_skill", "技能界面-框头像"},
              ImageFamily{"menus_actorwindow", "技能界面-角色头像_"},
          }},
         {"kivequip",
          "装备界面图片导出中......",
          {
-             itemFaces,
+             partyFaces,
              ImageFamily{"menus_actorwindow", "装备界面-角色头像_"},
          }},
         {"kivstatus",

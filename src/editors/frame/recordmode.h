@@ -58,7 +58,6 @@ struct ElementFields {
     }
     void storeXY(QPoint xy) const { record.set({{x, xy.x()}, {y, xy.y()}}); }
     void storePlace(QPoint place) const { record.set({{left, place.x()}, {top, place.y()}}); }
-    void storeSize(QSize size) const { record.set({{width, size.width()}, {height, size.height()}}); }
 };
 
 /// The sibling that `element` belongs to, or null: its name up to the first "_", or else less its last two

@@ -57,7 +57,8 @@ ElementDef actorPanel(const QString &name, Look look, const QString &mode, int p
 
 ElementDef selectionBox(const QString &name, std::optional<Swap> swap)
 {
-    return {.name = name, .look = sharedPicture("选择框"), .modes = {"普通", "普通"}, .page = 7, .swap = swap};
+    return {
+        .name = name, .look = sharedPicture("选择框"), .modes = {"普通", "普通"}, .page = 7, .swap = swap};
 }
 
 ElementDef hidden(ElementDef element)
