@@ -29,6 +29,12 @@ void BoundBox::refresh()
         present(m_binding.read());
 }
 
+void BoundBox::mirror(const Action &show)
+{
+    show();
+    onEdit(show);
+}
+
 void BoundBox::store(QWidget *box, const QVariant &value)
 {
     if (!write(box, value))

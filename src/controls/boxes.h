@@ -31,6 +31,8 @@ public:
     void refresh();
     /// Adds an action for every change that the user makes; it runs once the value is stored.
     void onEdit(Action action) { m_edited.append(std::move(action)); }
+    /// Lets something else show what the box holds: runs `show` now and after every such change.
+    void mirror(const Action &show);
 
 protected:
     virtual void present(const QVariant &value) = 0;

@@ -56,6 +56,14 @@ void tell(QWidget *parent, const QString &text, const QString &title)
     showBox(parent, QMessageBox::NoIcon, title, text);
 }
 
+void tellWhy(QWidget *parent, const QString &text, const QString &explanation)
+{
+    QMessageBox box(QMessageBox::NoIcon, QApplication::applicationName(), text, QMessageBox::Ok,
+                    windowOf(parent));
+    box.setInformativeText(explanation);
+    box.exec();
+}
+
 void inform(QWidget *parent, const QString &text)
 {
     showBox(parent, QMessageBox::Information, 系统信息, text);

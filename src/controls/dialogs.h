@@ -21,6 +21,8 @@ bool attempt(QWidget *parent, const std::function<void()> &work);
 
 /// An OK box without an icon. Without a title of its own it bears the program's name.
 void tell(QWidget *parent, const QString &text, const QString &title = {});
+/// The same, with `explanation` below the text.
+void tellWhy(QWidget *parent, const QString &text, const QString &explanation);
 /// An OK box with the information icon and the title "系统信息".
 void inform(QWidget *parent, const QString &text);
 /// A Yes/No question; true for Yes.

@@ -20,6 +20,12 @@ void Block::assign(const QList<Assignment> &assignments)
     }
 }
 
+void Block::pictureNames(const QList<std::pair<QString, QString>> &keys, const QString &end)
+{
+    for (const auto &[name, key] : keys)
+        assign({Assignment{name, "String(" + m_style.object + ".parameters['资源-" + key + "'])", {}, end}});
+}
+
 void Block::listHead(const QString &list, int length)
 {
     listLine(list + "_length", QString::number(length));

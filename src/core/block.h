@@ -49,6 +49,9 @@ public:
     void assign(const QString &name, const QString &value) { assign({Assignment{name, value}}); }
     void assign(const QList<Assignment> &assignments);
 
+    /// For each name and key, a line that takes a picture's name from the plug-in parameter "资源-" + key.
+    void pictureNames(const QList<std::pair<QString, QString>> &keys, const QString &end = ";");
+
     // List lines take the style's indent and object, but always have " = " and ";".
 
     /// `list_length = length;` and `list = {};`

@@ -45,7 +45,8 @@ bool DialogScript::eventFilter(QObject *watched, QEvent *event)
 void DialogScript::respond(QDialog *dialog)
 {
     if (auto *box = qobject_cast<QMessageBox *>(dialog)) {
-        m_messages.append({box->text(), box->windowTitle(), box->icon(), box->standardButtons()});
+        m_messages.append(
+            {box->text(), box->windowTitle(), box->icon(), box->standardButtons(), box->informativeText()});
         const bool isQuestion = box->buttons().size() > 1;
         if (isQuestion && !m_answers.isEmpty())
             box->button(m_answers.dequeue())->click();

@@ -19,6 +19,7 @@ public:
         QString title;
         QMessageBox::Icon icon;
         QMessageBox::StandardButtons buttons;
+        QString explanation;
     };
 
     DialogScript();

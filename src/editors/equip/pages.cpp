@@ -103,9 +103,7 @@ OptionGroup &kivequip::addShowOptions(SettingsBox &box, const QString &name, con
                                       Element &element) const
 {
     OptionGroup &options = addUseOptions(box, name, captions, element.name());
-    const auto show = [&options, &element] { element.setVisible(options.value() == used); };
-    show();
-    options.onEdit(show);
+    options.mirror([&options, &element] { element.setVisible(options.value() == used); });
     return options;
 }
 

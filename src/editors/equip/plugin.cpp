@@ -101,21 +101,6 @@ QList<Assignment> actorWindow(const js::Fields &design)
     };
 }
 
-/// The plug-in takes the names of its pictures from its own parameters.
-QList<Assignment> pictureNames()
-{
-    const auto parameter = [](const QString &picture, const QString &key) {
-        return Assignment{.name = "src_menu_equip_" + picture,
-                          .value = "String(Tarvessin.parameters['资源-" + key + "'])",
-                          .end = ";"};
-    };
-    return {
-        parameter("layout", "整体布局"),    parameter("help", "帮助窗口"), parameter("option", "选项窗口"),
-        parameter("slot", "装备槽"),        parameter("list", "装备列表"), parameter("actor", "角色窗口"),
-        parameter("param", "能力情况图标"),
-    };
-}
-
 } // namespace
 
 void writePlugins(WorkingSet &workingSet)
@@ -131,7 +116,15 @@ void writePlugins(WorkingSet &workingSet)
     block.assign(slotWindow(design));
     block.assign(itemWindow(design));
     block.assign(actorWindow(design));
-    block.assign(pictureNames());
+    block.pictureNames({
+        {"src_menu_equip_layout", "整体布局"},
+        {"src_menu_equip_help", "帮助窗口"},
+        {"src_menu_equip_option", "选项窗口"},
+        {"src_menu_equip_slot", "装备槽"},
+        {"src_menu_equip_list", "装备列表"},
+        {"src_menu_equip_actor", "角色窗口"},
+        {"src_menu_equip_param", "能力情况图标"},
+    });
     block.line();
     block.section("// 角色头像图片指定");
     block.slotList("menu_equip_face_list", faces, workingSet.folder());

@@ -1,9 +1,8 @@
-#include "editors/save/kivsave.h"
+#include "editors/save/canvas.h"
 
 #include "editors/save/files.h"
 
-namespace kiv {
-using namespace save;
+namespace kiv::save {
 namespace {
 
 constexpr int fontSize = 20;
@@ -104,7 +103,7 @@ ElementDef actorWindow()
 
 } // namespace
 
-RecordModes kivsave::recordModes()
+RecordModes recordModes()
 {
     return {
         {"普通2", {Reference::Corner, Stores::PlaceAndSize}},
@@ -114,7 +113,7 @@ RecordModes kivsave::recordModes()
     };
 }
 
-std::vector<ElementDef> kivsave::elements()
+std::vector<ElementDef> elements()
 {
     return {
         {.name = "存档窗口背景",
@@ -137,4 +136,4 @@ std::vector<ElementDef> kivsave::elements()
     };
 }
 
-} // namespace kiv
+} // namespace kiv::save

@@ -1,6 +1,7 @@
 #include "editors/save/kivsave.h"
 
 #include "editors/frame/toggles.h"
+#include "editors/save/canvas.h"
 #include "editors/save/files.h"
 #include "editors/save/plugin.h"
 
@@ -21,8 +22,8 @@ kivsave::kivsave(WorkingSet &workingSet)
                                 .table = "kiv_save",
                                 .thumbnail = "img\\save.jpg",
                                 .testMap = "data\\存档栏.json",
-                                .modes = recordModes(),
-                                .elements = elements(),
+                                .modes = save::recordModes(),
+                                .elements = save::elements(),
                                 .writePlugins = save::writePlugins,
                                 .pack = save::packList(),
                                 .keysResizeStoredSizes = true})

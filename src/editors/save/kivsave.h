@@ -16,9 +16,6 @@ public:
     void 生成字段() const;
 
 private:
-    static RecordModes recordModes();
-    static std::vector<ElementDef> elements();
-
     void addSaveListPage();
     void addSnapshotPage();
     void addActorWindowPage();

@@ -6,22 +6,15 @@
 namespace kiv {
 namespace {
 
-/// Lets the canvas show what `box` holds, now and after each edit.
-void mirror(BoundBox &box, const Action &show)
-{
-    show();
-    box.onEdit(show);
-}
-
 /// The second option of `choice` does without `picture`.
 void mirrorBackground(OptionGroup &choice, Element &picture)
 {
-    mirror(choice, [&] { picture.setHidden(choice.value() == 2); });
+    choice.mirror([&] { picture.setHidden(choice.value() == 2); });
 }
 
 void mirrorWord(TextBox &word, Element &part)
 {
-    mirror(word, [&] { part.child("Label2").setText(word.text()); });
+    word.mirror([&] { part.child("Label2").setText(word.text()); });
 }
 
 /// Nothing changes while either choice is still open.
@@ -108,7 +101,7 @@ void kivsave::addParameterPage()
 
     const Element &block = element("存档角色窗口").child("存档角色窗口能力");
     for (OptionGroup *choice : {&titles, &maximums})
-        mirror(*choice, [&] { showParameters(block, titles.value(), maximums.value()); });
+        choice->mirror([&] { showParameters(block, titles.value(), maximums.value()); });
 }
 
 void kivsave::addBustPage()

@@ -90,30 +90,25 @@ QList<Assignment> actor(const Record &design)
     };
 }
 
-QList<Assignment> pictureNames()
-{
-    const auto name = [](const QString &parameter, const QString &picture) {
-        return Assignment{parameter, "String(Tarvessin.parameters['资源-" + picture + "'])", {}, "; "};
-    };
-    return {
-        name("src_menu_file_layout", "整体布局"),
-        name("src_menu_file_act_layout", "角色窗口"),
-        name("src_menu_file_Cursor", "选择指针"),
-        name("src_menu_file_CursorBack", "可选对象"),
-    };
-}
-
 } // namespace
 
 void writePlugins(WorkingSet &workingSet)
 {
     const Record design = workingSet.record("kiv_save");
     Block block({.indent = "\t    "});
-    for (const auto &paragraph :
-         {general(design), snapshot(design), saveList(design), actor(design), pictureNames()}) {
+    for (const auto &paragraph : {general(design), snapshot(design), saveList(design), actor(design)}) {
         block.assign(paragraph);
         block.line();
     }
+    block.pictureNames(
+        {
+            {"src_menu_file_layout", "整体布局"},
+            {"src_menu_file_act_layout", "角色窗口"},
+            {"src_menu_file_Cursor", "选择指针"},
+            {"src_menu_file_CursorBack", "可选对象"},
+        },
+        "; ");
+    block.line();
     block.section("//  角色立绘指定图像");
     block.setStyle({});
     block.slotList("menu_save_act_list", busts, workingSet.folder());

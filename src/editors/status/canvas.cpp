@@ -1,8 +1,8 @@
-#include "editors/status/kivstatus.h"
+#include "editors/status/canvas.h"
 
 #include "editors/status/files.h"
 
-namespace kiv {
+namespace kiv::status {
 namespace {
 
 constexpr int lineHeight = 28;
@@ -36,14 +36,14 @@ ElementDef profile()
 
 ElementDef meter(const QString &kind)
 {
-    ElementDef meter = movable("状态角色" + kind, stretched(status::screenPicture(kind), {228, 10}));
+    ElementDef meter = movable("状态角色" + kind, stretched(screenPicture(kind), {228, 10}));
     meter.swap = Swap::Scratch;
     return meter;
 }
 
 } // namespace
 
-RecordModes kivstatus::recordModes()
+RecordModes recordModes()
 {
     return {
         {"普通布局2", {Reference::Corner, Stores::Place}},
@@ -53,9 +53,8 @@ RecordModes kivstatus::recordModes()
     };
 }
 
-std::vector<ElementDef> kivstatus::elements()
+std::vector<ElementDef> elements()
 {
-    using status::screenPicture;
     return {
         {.name = "状态背景窗口",
          .look = picture(screenPicture("整体布局")),
@@ -87,11 +86,11 @@ std::vector<ElementDef> kivstatus::elements()
         labelBox("状态防御", "50", 44),
         labelBox("状态魔防", "50", 44),
         labelBox("状态幸运", "50", 44),
-        movable("状态立绘", picture(status::busts.path(1)), 4),
+        movable("状态立绘", picture(busts.path(1)), 4),
         labelBox("状态攻击力", "50", 44),
         labelBox("状态魔力", "50", 44),
         labelBox("状态敏捷", "50", 44),
     };
 }
 
-} // namespace kiv
+} // namespace kiv::status

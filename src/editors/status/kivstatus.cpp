@@ -1,5 +1,6 @@
 #include "editors/status/kivstatus.h"
 
+#include "editors/status/canvas.h"
 #include "editors/status/files.h"
 #include "editors/status/plugin.h"
 
@@ -22,8 +23,8 @@ kivstatus::kivstatus(WorkingSet &workingSet)
                                 .table = "kiv_status",
                                 .thumbnail = "img\\status.jpg",
                                 .testMap = "data\\状态栏.json",
-                                .modes = recordModes(),
-                                .elements = elements(),
+                                .modes = status::recordModes(),
+                                .elements = status::elements(),
                                 .writePlugins = status::writePlugins,
                                 .pack = status::packList()})
 {

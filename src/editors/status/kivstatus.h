@@ -16,9 +16,6 @@ public:
     void 生成字段() const { ScreenEditor::生成字段(design().table()); }
 
 private:
-    static RecordModes recordModes();
-    static std::vector<ElementDef> elements();
-
     void addRadarPage();
     void addBustPage();
 };

@@ -58,19 +58,6 @@ void addRadar(Block &block, const js::Fields &field)
     }
 }
 
-void addPictureNames(Block &block)
-{
-    const auto name = [&block](const QString &parameter, const QString &picture) {
-        block.assign(
-            {Assignment{parameter, "String(Tarvessin.parameters['资源-" + picture + "'])", {}, ";"}});
-    };
-    name("src_status_layout", "整体布局");
-    name("src_status_radial", "雷达图");
-    name("src_status_hp_meter", "生命条");
-    name("src_status_mp_meter", "魔法条");
-    name("src_status_tp_meter", "怒气条");
-}
-
 void addBustList(Block &block, const ProgramFolder &folder)
 {
     const QString list = "menu_status_bust_list";
@@ -91,7 +78,13 @@ void writePlugins(WorkingSet &workingSet)
     block.line();
     addPlaces(block, field);
     addRadar(block, field);
-    addPictureNames(block);
+    block.pictureNames({
+        {"src_status_layout", "整体布局"},
+        {"src_status_radial", "雷达图"},
+        {"src_status_hp_meter", "生命条"},
+        {"src_status_mp_meter", "魔法条"},
+        {"src_status_tp_meter", "怒气条"},
+    });
     block.line();
     addBustList(block, workingSet.folder());
     writePlugin(workingSet.folder(), pluginFile, design, "状态", block);

@@ -18,6 +18,7 @@ struct SaveButton {
     QString caption;
     void (*save)(WorkingSet &);
     QString message;
+    bool enabledDuringMessage = false;
 };
 
 /// A card whose boxes edit the settings record. Each edit enables its button, until that has saved them.
@@ -29,8 +30,9 @@ public:
     {
         m_save = button("Command1", saveButton.caption, [this, &workingSet, saveButton] {
             saveButton.save(workingSet);
-            m_save->setEnabled(false);
+            m_save->setEnabled(saveButton.enabledDuringMessage);
             tell(this, saveButton.message);
+            m_save->setEnabled(false);
         });
         m_save->setEnabled(false);
         m_save->setMinimumWidth(120);
@@ -93,7 +95,7 @@ Piece optionFrame()
                         {"边距Y:", "外框边角间距y"},
                         {"偏移X:", "平移_外框x"},
                         {"偏移Y:", "平移_外框y"}},
-            .saveButton = {"保存选项外框", writeBorderPlugin, "选项外框设置保存成功！"}};
+            .saveButton = {"保存选项外框", writeBorderPlugin, "选项外框设置保存成功！", true}};
 }
 
 Piece scrollBar()

@@ -33,11 +33,8 @@ LayerPage::LayerPage(WorkingSet &workingSet, LayerPageDef definition)
     row->addWidget(m_settings, 1);
 
     m_settings->menuChosen = [this](const QString &menu) { chooseMenu(menu); };
-    m_settings->edited = [this](bool enablesSave) {
-        if (enablesSave)
-            enableSave();
-        m_list->setRecords(m_layers.table().records(), m_shown);
-    };
+    m_settings->stored = [this] { m_list->showTable(m_layers.table()); };
+    m_settings->saveNeeded = [this] { enableSave(); };
     onDoubleClick(&m_settings->pictureBox(), [this] { pickPicture(); });
     choose(m_layers.table().current());
 }
@@ -119,8 +116,8 @@ void LayerPage::chooseMenu(const QString &menu)
     if (m_layers.hasPicture(*m_shown)) {
         try {
             m_layers.renamePicture(*m_shown);
-        } catch (const Failure &) {
-            tell(this, "移动文件发生错误！");
+        } catch (const Failure &failure) {
+            tellWhy(this, "移动文件发生错误！", failure.message());
         }
         if (m_definition.pictureRebuildsOrder)
             buildOrderList();

@@ -35,7 +35,7 @@ void LayerSettings::showLayer(const std::optional<Record> &layer, bool isDefault
         m_defaultBox->setHidden(!isDefault);
     }
     for (const auto &[box, field] : std::as_const(m_fields))
-        box->bind(layer ? bound(*layer, field) : Binding{.read = [] { return QVariant(); }});
+        box->bind(bindingOf(layer, field));
     m_picture->setPath(layer ? layer->trimmed(m_pathField) : QString());
 }
 
@@ -43,9 +43,20 @@ template <typename Box>
 Box &LayerSettings::enrol(Box &box, const QString &hint, bool enablesSave)
 {
     m_fields.emplace_back(&box, box.objectName());
-    box.onEdit([this, enablesSave] { edited(enablesSave); });
+    if (enablesSave)
+        box.onEdit([this] { saveNeeded(); });
     explain(box, hint);
     return box;
+}
+
+Binding LayerSettings::bindingOf(const std::optional<Record> &layer, const QString &field) const
+{
+    return {.read = [layer, field] { return layer ? layer->value(field) : QVariant(); },
+            .write =
+                [this, layer, field](const QVariant &value) {
+                    layer->set(field, value);
+                    stored();
+                }};
 }
 
 void LayerSettings::explain(QWidget &control, const QString &hint)

@@ -18,8 +18,9 @@ public:
     void showLayer(const std::optional<Record> &layer, bool isDefault);
     Picture &pictureBox() const { return *m_picture; }
 
-    /// A box has stored a change.
-    std::function<void(bool enablesSave)> edited;
+    /// A box has written its field, if only with the 0 that replaces a refused value.
+    Action stored;
+    Action saveNeeded;
     std::function<void(const QString &menu)> menuChosen;
 
 private:
@@ -32,6 +33,7 @@ private:
     /// Makes `box` one that edits the field which its object name names.
     template <typename Box>
     Box &enrol(Box &box, const QString &hint, bool enablesSave = true);
+    Binding bindingOf(const std::optional<Record> &layer, const QString &field) const;
     void explain(QWidget &control, const QString &hint);
 
     QString m_pathField;

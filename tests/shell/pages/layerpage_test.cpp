@@ -75,6 +75,15 @@ TEST_F(LayerPages, AValueOutOfRangeBecomesZeroAndIsNoEdit)
     EXPECT_TRUE(canSave());
 }
 
+TEST_F(LayerPages, TheLayerListShowsTheZeroThatReplacesARefusedLevel)
+{
+    open(Circles);
+    const QAbstractItemModel &list = *control<QTableView>("Grid1").model();
+    type(control("菜单层级"), "12");
+    EXPECT_THAT(dialogs.takeTexts(), ElementsAre(Has("只能输入0或1值")));
+    EXPECT_EQ(list.index(0, 1).data().toString(), "0");
+}
+
 TEST_F(LayerPages, TheDefaultLayerHasNoMenuAndStays)
 {
     open(Backgrounds);
@@ -123,7 +132,10 @@ TEST_F(LayerPages, FailedFileStepsAreToldAndLoseNothing)
     const QVariantList before = circle.values(fields);
     block(layerPicture("多层魔法圈_技能_1"));
     choose(control("Combo1"), "技能");
-    EXPECT_THAT(dialogs.takeTexts(), ElementsAre("移动文件发生错误！"));
+    const QList<DialogScript::Message> told = dialogs.takeMessages();
+    ASSERT_EQ(told.size(), 1);
+    EXPECT_EQ(told[0].text, "移动文件发生错误！");
+    EXPECT_THAT(told[0].explanation, Has("多层魔法圈_技能_1.png"));
     pick();
     EXPECT_THAT(dialogs.takeTexts(), ElementsAre(Has("多层魔法圈_技能_1.png")));
     EXPECT_EQ(circle.values(fields), before);
