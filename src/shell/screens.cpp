@@ -22,15 +22,10 @@ const QList<ScreenChoice> &screenChoices()
 {
     static const QList<ScreenChoice> choices = {
         {"kivmain", "主菜单设计", "img\\main.jpg", open<kivmain>},
-
         {"kivitem", "物品界面设计", "img\\item.jpg", open<kivitem>},
-
         {"kivskill", "技能界面设计", "img\\skill.jpg", open<kivskill>},
-
         {"kivequip", "装备界面设计", "img\\equip.jpg", open<kivequip>},
-
         {"kivstatus", "状态界面设计", "img\\status.jpg", open<kivstatus>},
-
         {"kivsave", "存档界面设计", "img\\save.jpg", open<kivsave>},
     };
     return choices;
