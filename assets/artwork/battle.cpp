@@ -38,7 +38,8 @@ QImage actorPanel()
 QImage gaugeSheet(QColor colour)
 {
     return strip(3, 2, [&](int frame) {
-        return gauge(gaugeSize, mix(colour, ivory, frame % 3 * 0.1 + frame / 3 * 0.5));
+        const int row = frame / 3;
+        return gauge(gaugeSize, mix(colour, ivory, frame % 3 * 0.1 + row * 0.5));
     });
 }
 

@@ -40,7 +40,7 @@ QImage actorWindow()
         drawDivider(painter, 10, 210, 106);
         const QStringList captions{"攻击", "防御", "魔攻", "魔防", "敏捷", "幸运"};
         for (int i = 0; i < captions.size(); ++i) {
-            const QRectF well(14 + i % 2 * 98, 118 + i / 2 * 30, 94, 26);
+            const QRectF well = QRect(14 + i % 2 * 98, 118 + i / 2 * 30, 94, 26);
             drawWell(painter, well);
             drawText(painter, well.adjusted(6, 0, 0, 0), captions[i], {13, gold, Qt::AlignLeft});
         }

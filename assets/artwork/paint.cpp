@@ -9,7 +9,7 @@ QLinearGradient gradient(QPointF from, QPointF to, const QList<QColor> &colours)
 {
     QLinearGradient result(from, to);
     for (int i = 0; i < colours.size(); ++i)
-        result.setColorAt(i / qMax(1.0, colours.size() - 1.0), colours[i]);
+        result.setColorAt(i / qMax(1.0, qreal(colours.size() - 1)), colours[i]);
     return result;
 }
 

@@ -114,7 +114,7 @@ void drawScreenFrame(QPainter &painter, const QString &title, const QString &sub
     drawGlow(painter, {50, 30}, 28, alpha(aqua, 100));
     drawIcon(painter, {36, 16, 28, 28}, icon);
     drawText(painter, {76, 10, 300, 40}, title, {25, gold, Qt::AlignLeft, true, 5});
-    const qreal end = 86 + title.size() * 30;
+    const qreal end = 86 + qreal(title.size()) * 30;
     drawDiamond(painter, {end, 32}, 3);
     drawText(painter, {end + 14, 12, 300, 40}, subtitle, {12, mist, Qt::AlignLeft, true, 4});
     for (int i = 0; i < 3; ++i)
@@ -137,8 +137,8 @@ QImage plate(QSize size, const QString &caption, std::optional<Icon> icon, Light
         const qreal lead = icon && !caption.isEmpty() ? side + 6 : side;
         if (icon)
             drawIcon(painter,
-                     {area.center().x() - (lead + caption.size() * letter) / 2, area.center().y() - side / 2,
-                      side, side},
+                     {area.center().x() - (lead + qreal(caption.size()) * letter) / 2,
+                      area.center().y() - side / 2, side, side},
                      *icon);
         drawText(painter, area.adjusted(lead, 0, 0, 0), caption,
                  {letter, light == Light::Lit ? paleGold : ivory});

@@ -89,7 +89,7 @@ QImage pluginOrder()
         qreal top = 120;
         int position = 0;
         for (const Group &group : groups) {
-            const QRectF brace(140, top, 3, group.plugins.size() * 37 - 4);
+            const QRectF brace(140, top, 3, qreal(group.plugins.size()) * 37 - 4);
             painter.fillRect(brace, group.colour);
             drawText(painter, {20, top, 108, brace.height()}, group.title,
                      {16, group.colour, Qt::AlignRight});

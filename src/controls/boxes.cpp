@@ -84,13 +84,19 @@ void TextBox::mousePressEvent(QMouseEvent *event)
         QLineEdit::mousePressEvent(event);
 }
 
-NumberBox::NumberBox(int decimals, QWidget *parent) : TextBox(parent)
+NumberBox::NumberBox(int decimals, QWidget *parent) : TextBox(parent), m_decimals(decimals)
 {
-    const QString fraction = decimals > 0 ? QString(R"((\.[0-9]{0,%1})?)").arg(decimals) : QString();
-    setValidator(new QRegularExpressionValidator(QRegularExpression("-?[0-9]{0,9}" + fraction), this));
+    // Even a whole number takes the point: were that key ignored, "2.5" would silently become 25.
+    static const QRegularExpression number(R"(-?[0-9]{0,9}(\.[0-9]{0,8})?)");
+    setValidator(new QRegularExpressionValidator(number, this));
     setInputMethodHints(Qt::ImhFormattedNumbersOnly);
     setAlignment(Qt::AlignRight);
     setText("0");
+}
+
+double NumberBox::value() const
+{
+    return js::decimal(text().toDouble(), m_decimals).toDouble();
 }
 
 void NumberBox::setRange(double lowest, double highest, const QString &message)
@@ -121,7 +127,7 @@ void NumberBox::typed()
 void NumberBox::focusOutEvent(QFocusEvent *event)
 {
     TextBox::focusOutEvent(event);
-    if (event->reason() != Qt::PopupFocusReason)
+    if (isModified() && event->reason() != Qt::PopupFocusReason)
         setText(js::shortest(value()));
 }
 

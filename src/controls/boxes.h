@@ -62,13 +62,13 @@ private:
     bool m_enteredByClick = false;
 };
 
-/// A number. While the box is empty or holds just a sign, its value is 0.
+/// A number, rounded to `decimals`. While the box is empty or holds just a sign, its value is 0.
 class NumberBox : public TextBox
 {
 public:
     explicit NumberBox(int decimals = 0, QWidget *parent = nullptr);
 
-    double value() const { return text().toDouble(); }
+    double value() const;
     /// A keystroke that leaves the range shows `message` and sets the value to 0. It is no edit.
     void setRange(double lowest, double highest, const QString &message);
 
@@ -78,6 +78,7 @@ protected:
     void focusOutEvent(QFocusEvent *event) override;
 
 private:
+    int m_decimals;
     double m_lowest = std::numeric_limits<double>::lowest();
     double m_highest = std::numeric_limits<double>::max();
     QString m_outOfRange;

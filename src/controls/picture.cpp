@@ -44,7 +44,7 @@ void Picture::paintEvent(QPaintEvent *event)
     if (!m_image.isNull()) {
         QRect target(QPoint(), m_fit == Fit::Stretched ? size() : m_image.size());
         if (m_fit == Fit::Preview) {
-            const QSize room = size().shrunkBy({3, 3, 3, 3}).boundedTo(m_image.size());
+            const QSize room = size().shrunkBy({3, 3, 3, 3});
             target.setSize(m_image.size().scaled(room, Qt::KeepAspectRatio).expandedTo({1, 1}));
             target.moveCenter(rect().center());
         }

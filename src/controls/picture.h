@@ -16,7 +16,7 @@ public:
     enum class Fit {
         Natural, ///< 1:1; the widget takes the picture's size, and clips it if it is made smaller afterwards
         Stretched, ///< fills the widget
-        Preview,   ///< whole and centred on a sunken ground, shrunk if need be
+        Preview,   ///< scaled to fit with its proportions kept, on a sunken ground
     };
 
     Picture(ProgramFolder folder, Fit fit, QWidget *parent = nullptr);

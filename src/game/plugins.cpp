@@ -80,8 +80,8 @@ Variables globalsOf(QJSEngine &engine)
 PluginRun runPlugins(const QString &folder)
 {
     QFileInfoList scripts = QDir(folder).entryInfoList({"*.js"}, QDir::Files, QDir::Name);
-    std::ranges::stable_partition(
-        scripts, [](const QFileInfo &script) { return script.baseName() == "ZUR_CoreEngine"; });
+    std::stable_partition(scripts.begin(), scripts.end(),
+                          [](const QFileInfo &script) { return script.baseName() == "ZUR_CoreEngine"; });
 
     QJSEngine engine;
     engine.evaluate("var PluginManager = {parameters: function () { return {}; }};");

@@ -48,8 +48,9 @@ void drawRadar(Stage &stage, const Variables &radar)
     const int radius = radar.number("size");
     QPolygonF outline;
     for (const double spoke : std::as_const(spokes))
-        outline.append(centre +
-                       QLineF::fromPolar(spoke * radius, 90 - 360.0 * outline.size() / spokes.size()).p2());
+        outline.append(
+            centre +
+            QLineF::fromPolar(spoke * radius, 90 - 360 * qreal(outline.size()) / qreal(spokes.size())).p2());
     const QColor rim = colourOf(radar.text("color_2"));
     QRadialGradient fill(centre, radius);
     fill.setStops({{0, colourOf(radar.text("color_1"))}, {1, rim}});

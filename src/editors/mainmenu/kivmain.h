@@ -59,7 +59,7 @@ private:
 
     // The choices that show or hide an element. The game knows no flags for these: it is told of a hidden one
     // by a place off its screen.
-    Binding shownFlag(const Element &element, ChoiceStep storePlaces, ChoiceStep updateCanvas);
+    Binding shownFlag(const Element &element, const ChoiceStep &storePlaces, const ChoiceStep &updateCanvas);
     Binding windowChoice(int number);
     Binding avatarChoice(int number);
     Binding buttonChoice(const QString &name);

@@ -19,7 +19,8 @@ QPoint centredOn(const QWidget &canvas, const Element &element)
 
 } // namespace
 
-Binding kivmain::shownFlag(const Element &element, ChoiceStep storePlaces, ChoiceStep updateCanvas)
+Binding kivmain::shownFlag(const Element &element, const ChoiceStep &storePlaces,
+                           const ChoiceStep &updateCanvas)
 {
     const Binding flag = bound(fieldsOf(element).record, element.name() + "hide");
     const auto write = [this, flag, storePlaces, updateCanvas](const QVariant &choice) {

@@ -49,6 +49,7 @@ ElementDef parameterBlock()
     const QPoint maxMp = cell(7);
 
     std::vector<ElementDef> labels;
+    labels.reserve(16);
     for (int index = 0; index < titles.size(); ++index)
         labels.push_back(word(1 + index, titles[index], cell(index)));
     for (ElementDef maximum : {word(7, "最大MP", maxMp), word(8, "最大HP", maxHp), sample(9, "1000", maxMp),

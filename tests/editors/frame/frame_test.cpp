@@ -132,7 +132,7 @@ TEST_F(Frame, KeysNudgeTheElementUnderThePointerUnlessTextIsBeingTyped)
     press(editor(), Qt::Key_Up, Qt::ControlModifier);
     EXPECT_EQ(stored("窗口left 窗口top 窗口高"), "301 100 201");
 
-    type(onPage(2, "Text1"), "-35");
+    type(onPage(2, "Text1"), "-34.5");
     press(editor(), Qt::Key_Left);
     EXPECT_EQ(stored("窗口left 字号"), "301 -35");
     hover(element("窗口"));
