@@ -5,7 +5,10 @@
 #include <QApplication>
 #include <QColorDialog>
 #include <QFileDialog>
+#include <QGridLayout>
 #include <QMessageBox>
+#include <QSplitter>
+#include <QToolButton>
 
 namespace kiv {
 namespace {
@@ -23,12 +26,29 @@ int showBox(QWidget *parent, QMessageBox::Icon icon, const QString &title, const
                     windowOf(parent));
     box.setTextFormat(Qt::PlainText); // texts quote what the user typed
     box.setDefaultButton(defaultButton);
+    // Around a short text the box would be too narrow for its title.
+    if (auto *grid = qobject_cast<QGridLayout *>(box.layout()))
+        grid->setColumnMinimumWidth(grid->columnCount() - 1, 260);
     return box.exec();
+}
+
+/// Where the system has no file dialog, Qt's own is cramped, and its view of details is not translated.
+void tidy(QFileDialog &dialog)
+{
+    dialog.setViewMode(QFileDialog::List);
+    for (const char *name : {"listModeButton", "detailModeButton"}) {
+        if (auto *viewButton = dialog.findChild<QToolButton *>(name))
+            viewButton->hide();
+    }
+    if (auto *splitter = dialog.findChild<QSplitter *>()) {
+        dialog.resize(760, 460);
+        splitter->setSizes({150, 590});
+    }
 }
 
 std::optional<QString> choiceOf(QFileDialog &dialog)
 {
-    dialog.setViewMode(QFileDialog::List); // the details of Qt's own dialog are not translated
+    tidy(dialog);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return std::nullopt;
     return dialog.selectedFiles().constFirst();
@@ -89,9 +109,14 @@ std::optional<QColor> pickColour(QWidget *parent, const QColor &current)
 
 std::optional<QString> pickFile(QWidget *parent, const QString &title, const QString &filter)
 {
-    QFileDialog dialog(windowOf(parent), title, {}, filter);
+    // Qt remembers one folder for all dialogs, so an export would make it forget where the pictures are.
+    constexpr auto lastFolder = "folderOfLastPickedFile";
+    QFileDialog dialog(windowOf(parent), title, qApp->property(lastFolder).toString(), filter);
     dialog.setFileMode(QFileDialog::ExistingFile);
-    return choiceOf(dialog);
+    const auto file = choiceOf(dialog);
+    if (file)
+        qApp->setProperty(lastFolder, QFileInfo(*file).path());
+    return file;
 }
 
 std::optional<QString> pickPng(QWidget *parent)

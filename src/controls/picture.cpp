@@ -37,9 +37,8 @@ void Picture::paintEvent(QPaintEvent *event)
 {
     QPainter painter(this);
     if (m_fit == Fit::Preview) {
-        painter.fillRect(rect(), theme::canvas);
-        painter.setPen(theme::line);
-        painter.drawRect(rect().adjusted(0, 0, -1, -1));
+        painter.fillRect(rect(), theme::line);
+        painter.fillRect(rect().adjusted(1, 1, -1, -1), theme::canvas);
     }
     if (!m_image.isNull()) {
         QRect target(QPoint(), m_fit == Fit::Stretched ? size() : m_image.size());
@@ -48,6 +47,7 @@ void Picture::paintEvent(QPaintEvent *event)
             target.setSize(m_image.size().scaled(room, Qt::KeepAspectRatio).expandedTo({1, 1}));
             target.moveCenter(rect().center());
         }
+        painter.setRenderHint(QPainter::SmoothPixmapTransform); // for display scales above 100%
         painter.drawPixmap(target, target.size() == m_image.size() ? m_image : imageScaledTo(target.size()));
     }
     painter.end();

@@ -15,6 +15,7 @@ int main(int argc, char *argv[])
     QLabel window;
     window.setWindowTitle(still.title);
     window.setPixmap(QPixmap::fromImage(still.picture));
+    window.setScaledContents(true); // smoothly, at any display scale
     window.setFixedSize(still.picture.size());
     window.setAccessibleDescription(still.errors.join('\n'));
     window.show();

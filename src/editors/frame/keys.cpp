@@ -43,10 +43,14 @@ bool isModifier(const QKeyEvent &key)
 // The filter is on the application, so that the form sees a key before the box that has the focus does.
 bool ScreenEditor::eventFilter(QObject *watched, QEvent *event)
 {
-    if (event->type() != QEvent::KeyPress || !watched->isWidgetType() ||
-        static_cast<QWidget *>(watched)->window() != this)
+    if ((event->type() != QEvent::KeyPress && event->type() != QEvent::InputMethod) ||
+        !watched->isWidgetType() || static_cast<QWidget *>(watched)->window() != this)
         return false;
-    return handleKey(*static_cast<QKeyEvent *>(event));
+    if (event->type() == QEvent::KeyPress)
+        return handleKey(*static_cast<QKeyEvent *>(event));
+    // An input method keeps the keys to itself, but this is typing too.
+    m_typing |= !static_cast<QInputMethodEvent *>(event)->commitString().isEmpty();
+    return false;
 }
 
 bool ScreenEditor::handleKey(const QKeyEvent &key)

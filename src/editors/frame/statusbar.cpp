@@ -64,8 +64,8 @@ StatusBar::StatusBar(QWidget *parent)
     auto *page = named("Page1", new QWidget);
     QPalette colours;
     colours.setColor(QPalette::Window, theme::card);
-    page->setPalette(colours);
-    page->setAutoFillBackground(true);
+    setPalette(colours);
+    setAutoFillBackground(true);
     m_layout = new QHBoxLayout(page);
     m_layout->setContentsMargins(10, 4, 10, 4);
     m_layout->addLayout(grid);

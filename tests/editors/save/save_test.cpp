@@ -1,6 +1,8 @@
 #include "editors/save/kivsave.h"
 #include "support/editortest.h"
 
+#include <QApplication>
+#include <QInputMethodEvent>
 #include <QRegularExpression>
 
 using namespace kiv;
@@ -264,6 +266,28 @@ TEST_F(Save, ATypedWordShowsOnTheCanvasAndReachesTheGameAsTyped)
     EXPECT_EQ(element("存档角色窗口时长/Label2").text(), word);
     EXPECT_EQ(element("存档角色窗口地图/Label2").text(), "地点");
     EXPECT_EQ(evaluate(script, "Tarvessin.scFile_PlayTimeWord"), word);
+}
+
+TEST_F(Save, AnInputMethodStoresWhatItCommitsAndKeepsTheArrowsInTheBox)
+{
+    const auto compose = [](const QString &underWay, const QString &committed) {
+        QInputMethodEvent event(underWay, {});
+        event.setCommitString(committed);
+        QApplication::sendEvent(QApplication::focusWidget(), &event);
+    };
+    open();
+    unlock();
+    type(onPage(2, "Text4"), "-");
+    hover(element("存档立绘"));
+    const QPoint place = element("存档立绘").pos();
+
+    compose("kong", {});
+    EXPECT_EQ(stored("没有存档用语"), "-");
+    compose({}, "空位");
+    press(editor(), Qt::Key_Left);
+    compose({}, "档");
+    EXPECT_EQ(stored("没有存档用语"), "-空档位");
+    EXPECT_EQ(element("存档立绘").pos(), place);
 }
 
 TEST_F(Save, AFilledSlotShowsOnTheCanvasWhileTheBustKeepsItsPath)
