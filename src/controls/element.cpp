@@ -75,6 +75,7 @@ void Element::stepTo(const QRect &geometry)
             setGeometry(geometry);
             m_host.记录位置(*this, m_definition.modes.step);
             m_hoverFailed = false;
+            m_host.m_toldOnHover.clear();
         } catch (const Failure &) {
             setGeometry(before);
             throw;
@@ -178,9 +179,18 @@ void Element::leaveEvent(QEvent *)
 void Element::hover(const QString &mode)
 {
     m_host.showName(*this);
-    // One message is enough: a new one for each pixel that the pointer travels would trap the user.
-    if (!mode.isEmpty() && !m_hoverFailed)
-        m_hoverFailed = !attempt(this, [&] { m_host.记录位置(*this, mode); });
+    if (mode.isEmpty() || m_hoverFailed)
+        return;
+    attempt(this, [&] {
+        try {
+            m_host.记录位置(*this, mode);
+        } catch (const Failure &failure) {
+            // A message for each pixel or element that the pointer crosses would trap the user.
+            m_hoverFailed = true;
+            if (std::exchange(m_host.m_toldOnHover, failure.message()) != failure.message())
+                throw;
+        }
+    });
 }
 
 void Element::clearReadout()

@@ -55,6 +55,11 @@ public:
     virtual void showName(Element &) {}
     virtual void clearReadout() {}
     virtual void showPage(int) {}
+
+private:
+    friend class Element;
+    /// The failure that a hover last reported, until a step is stored again.
+    QString m_toldOnHover;
 };
 
 /// A piece of a screen's mock-up: a picture, a sample text or a container of more elements.
