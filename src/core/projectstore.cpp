@@ -3,7 +3,7 @@
 #include "platform/failure.h"
 #include "platform/files.h"
 
-#include <QDir>
+#include <QDirIterator>
 #include <QScopeGuard>
 
 using namespace std::chrono_literals;
@@ -14,6 +14,8 @@ namespace {
 constexpr auto projectTemplate = "Project\\默认工程";
 /// Where a project's folder is put together.
 constexpr auto unfinishedProject = "Project\\.kiv-unfinished";
+/// Where, inside a project, the complete design that overwrites it waits until each file is in its place.
+constexpr auto incomingDesign = "\\.kiv-incoming";
 constexpr auto database = "DB\\db.sqlite";
 /// Where a project's database is given its name before it enters the working set.
 constexpr auto incomingDatabase = "img\\123\\db.sqlite";
@@ -102,6 +104,7 @@ void ProjectStore::create(const QString &name, Progress &progress) const
     requireUsable(name);
     const QString source = projectTemplate;
     const QString target = unfinishedProject;
+    finishOverwriting(source);
     requireComplete(source);
     withTablesClosed([] {});
 
@@ -125,6 +128,7 @@ void ProjectStore::create(const QString &name, Progress &progress) const
 void ProjectStore::switchTo(const QString &name, Progress &progress) const
 {
     const QString source = projectFolder(name);
+    finishOverwriting(source);
     requireComplete(source);
     withTablesClosed([] {});
 
@@ -140,9 +144,8 @@ void ProjectStore::switchTo(const QString &name, Progress &progress) const
 QString ProjectStore::saveAs(const QString &name, Progress &progress) const
 {
     requireUsable(name);
-    const bool overwrites = exists(name);
-    const QString target = overwrites ? projectFolder(name) : unfinishedProject;
-    const auto cleanUp = scratch(m_folder, unfinishedProject);
+    const QString target = unfinishedProject;
+    const auto cleanUp = scratch(m_folder, target);
 
     progress.step(10, "开始处理，请耐心等候，导出过程中请勿关闭软件......", 200ms);
     copy("DB", target, progress);
@@ -154,8 +157,8 @@ QString ProjectStore::saveAs(const QString &name, Progress &progress) const
     copy("img\\*.jpg", target + "\\img", progress);
 
     const QString resolution = m_workingSet.resolutionText();
-    if (overwrites)
-        list(name, resolution);
+    if (exists(name))
+        overwrite(name, resolution);
     else
         publish(name, resolution);
     progress.step(Progress::full, "设计已成功导出！", 200ms);
@@ -206,6 +209,7 @@ void ProjectStore::backUp(Progress &progress) const
     if (current.isEmpty())
         return;
     const QString project = projectFolder(current);
+    finishOverwriting(project);
     int width = 100;
     for (const QString part : {"DB\\*.*", "test\\www\\img", "test\\www\\js", "img\\*.jpg"}) {
         copy(part, project + '\\' + folderOf(part), progress);
@@ -265,6 +269,38 @@ void ProjectStore::publish(const QString &name, const QString &resolution) const
         throw Failure("无法创建文件夹", m_folder.resolve(project), "同名文件占用了文件夹的位置");
     list(name, resolution);
     myFll::MoveFiles(m_folder, unfinishedProject, project);
+}
+
+/// Lays the unfinished folder over the project `name`. One move decides which design the project holds.
+void ProjectStore::overwrite(const QString &name, const QString &resolution) const
+{
+    const QString project = projectFolder(name);
+    finishOverwriting(project);
+    list(name, resolution);
+    myFll::MoveFiles(m_folder, unfinishedProject, project + incomingDesign);
+    finishOverwriting(project);
+}
+
+/// Comes before every other use of a project's files, as the program may have stopped half-way through this.
+void ProjectStore::finishOverwriting(const QString &project) const
+{
+    const QDir incoming(m_folder.resolve(project + incomingDesign));
+    if (!incoming.exists())
+        return;
+    QStringList files;
+    for (QDirIterator entries(incoming.path(), QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+         entries.hasNext();)
+        files.append(entries.next());
+
+    for (const QString &file : std::as_const(files)) {
+        const QString target = project + '\\' + incoming.relativeFilePath(file).replace('/', '\\');
+        // Only a copy clears away the journals of the database that it replaces.
+        if (file.endsWith(".sqlite"))
+            myFll::CopyFiles(m_folder, file, target);
+        else
+            myFll::MoveFiles(m_folder, file, target);
+    }
+    myFll::DeleteFiles(m_folder, incoming.path());
 }
 
 void ProjectStore::copy(const QString &source, const QString &targetFolder, Progress &progress) const

@@ -15,6 +15,7 @@ inline constexpr auto gameTemplate = "Project\\KIV程序";
 /// - The working set bears a project's name only while all of it is that project's design. Otherwise the next
 ///   backup would write a mixture over the project.
 /// - A new project's folder gets its name only when it is complete.
+/// - A project that is overwritten is its old design or the new one when it is next used, never a mixture.
 class ProjectStore
 {
 public:
@@ -49,6 +50,8 @@ private:
                            const std::function<void()> &alsoDo) const;
     void list(const QString &name, const QString &resolution) const;
     void publish(const QString &name, const QString &resolution) const;
+    void overwrite(const QString &name, const QString &resolution) const;
+    void finishOverwriting(const QString &project) const;
     void copy(const QString &source, const QString &targetFolder, Progress &progress) const;
 
     WorkingSet &m_workingSet;
