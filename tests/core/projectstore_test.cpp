@@ -202,6 +202,19 @@ TEST_F(Projects, OverwritingKeepsOneFolderAndOneRow)
     EXPECT_EQ(workingSet.currentDesign(), "示例工程");
 }
 
+TEST_F(Projects, AnOverwritingThatStoppedHalfWayIsFinishedBeforeTheProjectIsUsed)
+{
+    const QString inTheWay = "Project\\示例工程2\\" + markedFiles.last();
+    block(inTheWay);
+    EXPECT_THAT([&] { store.saveAs("示例工程2", progress); }, failsNaming("a.js"));
+    remove(inTheWay);
+    mark("丙");
+
+    store.switchTo("示例工程2", progress);
+    EXPECT_THAT(marks(), ElementsAre("甲"));
+    EXPECT_THAT(filesBelow("Project\\示例工程2"), Each(Not(Has(".kiv-"))));
+}
+
 TEST_F(Projects, NoNameLeadsOutOfItsOwnFolder)
 {
     const QStringList before = filesBelow({});
