@@ -23,6 +23,9 @@ namespace kiv {
 kivindex::kivindex(WorkingSet &workingSet)
     : Form(workingSet, "kivindex", "KIV可视化编辑器  当前设计工程【" + workingSet.currentDesign() + "】")
 {
+    // First, as the pages may fail on the tables: what follows has no owner until it is laid out.
+    m_pages = new HubPages(*this);
+
     auto *header = new QHBoxLayout;
     header->addWidget(logoAndVersion(folder()));
     header->addStretch();
@@ -31,7 +34,6 @@ kivindex::kivindex(WorkingSet &workingSet)
     auto *body = new QHBoxLayout;
     body->addWidget(
         named("pf2", new ScreenChooser(folder(), [this](int index) { emit screenChosen(index); })));
-    m_pages = new HubPages(*this);
     body->addWidget(m_pages, 1);
 
     // The layout belongs to a child, so that it has no say when a panel takes the window over.
