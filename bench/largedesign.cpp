@@ -1,0 +1,111 @@
+#include "largedesign.h"
+
+#include "core/exportlist.h"
+#include "core/projectstore.h"
+#include "platform/files.h"
+
+#include <QBuffer>
+#include <QDir>
+#include <QImage>
+#include <QRandomGenerator>
+
+#include <cmath>
+
+namespace kiv::bench {
+namespace {
+
+constexpr auto firstProject = "示例工程";
+constexpr auto secondProject = "第二工程";
+
+class Unwatched : public Progress
+{
+    void step(int, const QString &, std::chrono::milliseconds) override {}
+    void keepAlive() override {}
+};
+
+QStringList emptySlots(const ProgramFolder &folder)
+{
+    QStringList paths;
+    for (const ExportedScreen &screen : exportedScreens()) {
+        for (const auto &extra : screen.extras) {
+            const auto *family = std::get_if<ImageFamily>(&extra);
+            for (int slot = 1; family && slot <= ImageFamily::slotCount; ++slot) {
+                if (!folder.hasFile(family->path(slot)))
+                    paths.append(family->path(slot));
+            }
+        }
+    }
+    paths.removeDuplicates();
+    return paths;
+}
+
+/// A PNG file of about that many bytes, as noise does not compress.
+QByteArray noise(double bytes)
+{
+    const int side = int(std::ceil(std::sqrt(bytes / 4)));
+    QImage image(side, side, QImage::Format_ARGB32);
+    QRandomGenerator().fillRange(reinterpret_cast<quint32 *>(image.bits()), qsizetype(side) * side);
+    QBuffer png;
+    image.save(&png, "PNG");
+    return png.data();
+}
+
+/// No run is to pay for what the one before it left unwritten.
+void drainDisk()
+{
+    timeOf({"sync"});
+}
+
+} // namespace
+
+LargeDesign::LargeDesign(const QString &programFolder) : m_folder(programFolder)
+{
+    const QStringList paths = emptySlots(m_folder);
+    const QByteArray picture = noise(500e6 / double(paths.size()));
+    for (const QString &path : paths)
+        writeFile(m_folder.resolve(path), picture);
+    {
+        WorkingSet workingSet(programFolder);
+        Unwatched progress;
+        for (const char *project : {firstProject, secondProject})
+            ProjectStore(workingSet).saveAs(project, progress);
+    }
+    exportDesign();
+    myFll::MoveFiles(m_folder, "exported", "package");
+}
+
+Figures LargeDesign::exportDesign() const
+{
+    return play({m_folder.resolve("kiv")}, "export:" + emptyTarget());
+}
+
+Figures LargeDesign::copyLikeExport() const
+{
+    return {{"time", timeOf({"cp", "-r", m_folder.resolve("package") + "/.", emptyTarget()})}};
+}
+
+Figures LargeDesign::switchProject() const
+{
+    drainDisk();
+    return play({m_folder.resolve("kiv")}, "switch");
+}
+
+Figures LargeDesign::copyLikeSwitch() const
+{
+    constexpr auto script = R"(
+        copy() { cp -r "$1"/DB "$2" && cp -r "$1"/test/www/{img,js} "$2"/test/www && cp "$1"/img/*.jpg "$2"/img; }
+        cd "$0" && copy . "Project/$1" && copy "Project/$2" .)";
+    drainDisk();
+    return {{"time", timeOf({"bash", "-c", script, m_folder.root(), firstProject, secondProject})}};
+}
+
+QString LargeDesign::emptyTarget() const
+{
+    QString target = m_folder.resolve("exported");
+    myFll::DeleteFiles(m_folder, target);
+    makeFolder(target);
+    drainDisk();
+    return target;
+}
+
+} // namespace kiv::bench
