@@ -94,7 +94,7 @@ void timeFileWork(Robot &robot, Milliseconds fixedPauses, const std::function<vo
             qFatal("The file work failed");
     });
     begin();
-    report("time", (painted - start - fixedPauses).count());
+    report("time", Milliseconds(painted - start - fixedPauses).count());
     report("gap", longestGap.count());
 }
 

@@ -2,10 +2,41 @@
 
 #include "controls/theme.h"
 
+#include <QFile>
 #include <QImageReader>
 #include <QPainter>
 
 namespace kiv {
+namespace {
+
+/// A picture file as it lies on the disk.
+struct Encoded {
+    QByteArray content;
+    QSize size;
+};
+
+/// Empty unless the file begins like a picture that Qt is willing to decode.
+Encoded readPicture(const QString &realPath)
+{
+    constexpr qint64 pixelsInMegabyte = (1 << 20) / 4;
+    QFile file(realPath);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    QImageReader reader(&file);
+    reader.setDecideFormatFromContent(true);
+    const QSize size = reader.size();
+    const qint64 pixels = qint64(size.width()) * size.height();
+    if (size.isEmpty() || pixels > QImageReader::allocationLimit() * pixelsInMegabyte || !file.reset())
+        return {};
+    return {file.readAll(), size};
+}
+
+QPixmap decode(const QByteArray &content)
+{
+    return QPixmap::fromImage(QImage::fromData(content));
+}
+
+} // namespace
 
 Picture::Picture(ProgramFolder folder, Fit fit, QWidget *parent)
     : QLabel(parent), m_folder(std::move(folder)), m_fit(fit)
@@ -21,10 +52,11 @@ void Picture::setPath(const QString &path)
 
 void Picture::showFile(const QString &path)
 {
-    m_image = path.isEmpty() ? QPixmap() : loadPicture(m_folder.locate(path));
-    m_scaled = {};
-    if (m_fit == Fit::Natural && !m_image.isNull())
-        resize(m_image.size());
+    const Encoded file = path.isEmpty() ? Encoded() : readPicture(m_folder.locate(path));
+    m_undecoded = file.content;
+    m_image = m_scaled = {};
+    if (m_fit == Fit::Natural && file.size.isValid())
+        resize(file.size);
     update();
 }
 
@@ -33,14 +65,29 @@ void Picture::showFileOrPlaceholder(const QString &path)
     showFile(m_folder.hasFile(path) ? path : "img\\没有图.jpg");
 }
 
+const QPixmap &Picture::image() const
+{
+    if (!m_undecoded.isEmpty())
+        m_image = decode(std::exchange(m_undecoded, {}));
+    return m_image;
+}
+
 void Picture::paintEvent(QPaintEvent *event)
+{
+    if (m_fit == Fit::Preview || !image().isNull())
+        paintPicture();
+    if (!text().isEmpty() || frameWidth() > 0)
+        QLabel::paintEvent(event);
+}
+
+void Picture::paintPicture()
 {
     QPainter painter(this);
     if (m_fit == Fit::Preview) {
         painter.fillRect(rect(), theme::line);
         painter.fillRect(rect().adjusted(1, 1, -1, -1), theme::canvas);
     }
-    if (!m_image.isNull()) {
+    if (!image().isNull()) {
         QRect target(QPoint(), m_fit == Fit::Stretched ? size() : m_image.size());
         if (m_fit == Fit::Preview) {
             const QSize room = size().shrunkBy({3, 3, 3, 3});
@@ -50,9 +97,6 @@ void Picture::paintEvent(QPaintEvent *event)
         painter.setRenderHint(QPainter::SmoothPixmapTransform); // for display scales above 100%
         painter.drawPixmap(target, target.size() == m_image.size() ? m_image : imageScaledTo(target.size()));
     }
-    painter.end();
-    if (!text().isEmpty() || frameWidth() > 0)
-        QLabel::paintEvent(event);
 }
 
 const QPixmap &Picture::imageScaledTo(QSize size)
@@ -65,11 +109,7 @@ const QPixmap &Picture::imageScaledTo(QSize size)
 
 QPixmap loadPicture(const QString &realPath)
 {
-    QImageReader reader(realPath);
-    reader.setDecideFormatFromContent(true);
-    QImage image = reader.read();
-    image.setDevicePixelRatio(1); // a name that ends in "@2x" means nothing to the game
-    return QPixmap::fromImage(std::move(image));
+    return decode(readPicture(realPath).content);
 }
 
 } // namespace kiv

@@ -7,6 +7,8 @@
 namespace kiv {
 
 /// Shows a picture file. It always reads the file afresh; one that is missing or unreadable shows nothing.
+///
+/// Decoding is most of the work of opening a form, so it waits until the picture is shown or asked for.
 class Picture : public QLabel
 {
     Q_OBJECT
@@ -32,18 +34,20 @@ public:
     /// As showFile(), with the placeholder picture for a file that is missing.
     void showFileOrPlaceholder(const QString &path);
 
-    const QPixmap &image() const { return m_image; }
+    const QPixmap &image() const;
 
 protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
+    void paintPicture();
     const QPixmap &imageScaledTo(QSize size);
 
     ProgramFolder m_folder;
     Fit m_fit;
     QString m_path;
-    QPixmap m_image;
+    mutable QByteArray m_undecoded;
+    mutable QPixmap m_image;
     QPixmap m_scaled;
 };
 

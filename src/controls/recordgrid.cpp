@@ -6,6 +6,8 @@
 
 namespace kiv {
 
+constexpr int heightOfRows = 24;
+
 class RecordGrid::Model : public QAbstractTableModel
 {
 public:
@@ -55,6 +57,9 @@ public:
 
     QVariant headerData(int section, Qt::Orientation orientation, int role) const override
     {
+        // Qt would measure the caption in bold, and load a second Chinese font for that alone.
+        if (role == Qt::SizeHintRole)
+            return QSize(0, heightOfRows);
         return role == Qt::DisplayRole && orientation == Qt::Horizontal ? m_columns[section].header
                                                                         : QVariant();
     }
@@ -101,7 +106,7 @@ RecordGrid::RecordGrid(QList<Column> columns, QWidget *parent)
     setShowGrid(false);
     setWordWrap(false);
     verticalHeader()->hide();
-    verticalHeader()->setDefaultSectionSize(24);
+    verticalHeader()->setDefaultSectionSize(heightOfRows);
     horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
     horizontalHeader()->setSectionsClickable(false);
     horizontalHeader()->setHighlightSections(false);

@@ -87,6 +87,10 @@ private:
     {
         if (const auto known = m_statements.find(sql); known != m_statements.end())
             return known->second;
+        // Opening a form runs hundreds of statements once each; a drag repeats only a few.
+        constexpr size_t mostKept = 64;
+        if (m_statements.size() == mostKept)
+            m_statements.clear();
         QSqlQuery query(m_database);
         query.setForwardOnly(true);
         if (!query.prepare(sql))

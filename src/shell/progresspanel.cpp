@@ -70,7 +70,7 @@ void ProgressPanel::step(int width, const QString &caption, std::chrono::millise
     if (pause.count() == 0)
         return keepAlive();
     QEventLoop waiting;
-    QTimer::singleShot(m_pauses ? int(pause.count()) : 0, &waiting, &QEventLoop::quit);
+    QTimer::singleShot(m_pauses ? int(pause.count()) : 0, Qt::PreciseTimer, &waiting, &QEventLoop::quit);
     waiting.exec();
 }
 

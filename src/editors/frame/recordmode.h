@@ -52,10 +52,11 @@ struct ElementFields {
     QPoint storedXY() const { return {record.integer(x), record.integer(y)}; }
     QPoint storedPlace() const { return {record.integer(left), record.integer(top)}; }
     QSize storedSize() const { return {record.integer(width), record.integer(height)}; }
-    void store(QPoint xy, QPoint place) const
+    FieldValues values(QPoint xy, QPoint place) const
     {
-        record.set({{x, xy.x()}, {y, xy.y()}, {left, place.x()}, {top, place.y()}});
+        return {{x, xy.x()}, {y, xy.y()}, {left, place.x()}, {top, place.y()}};
     }
+    void store(QPoint xy, QPoint place) const { record.set(values(xy, place)); }
     void storeXY(QPoint xy) const { record.set({{x, xy.x()}, {y, xy.y()}}); }
     void storePlace(QPoint place) const { record.set({{left, place.x()}, {top, place.y()}}); }
 };

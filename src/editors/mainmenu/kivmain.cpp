@@ -134,11 +134,12 @@ bool kivmain::hasFlag(const Element &element, Flag flag) const
 void kivmain::recorded(Element &moved, const QString &zblx)
 {
     if (zblx == "头像2") {
-        carryPortrait(moved, portraitOffset());
+        carryPortraits({moved.name()});
     } else if (zblx == "头像3") {
-        const QPoint offset = portraitOffset();
+        QStringList others;
         for (int number = 2; number <= actorWindowCount; ++number)
-            carryPortrait(element(actorWindow(number)), offset);
+            others.append(actorWindow(number));
+        carryPortraits(others);
     }
 }
 
@@ -147,11 +148,17 @@ QPoint kivmain::portraitOffset() const
     return fieldsOf(element(portrait(1))).storedXY();
 }
 
-void kivmain::carryPortrait(const Element &window, QPoint offset)
+void kivmain::carryPortraits(const QStringList &windows)
 {
-    Element &bust = element(window.name() + "立绘");
-    bust.move(window.pos() + offset);
-    fieldsOf(bust).store(offset, bust.pos());
+    const Record record = design();
+    const QPoint offset = portraitOffset();
+    FieldValues values;
+    for (const QString &window : windows) {
+        Element &bust = element(window + "立绘");
+        bust.move(element(window).pos() + offset);
+        values += ElementFields::of(bust.name(), record).values(offset, bust.pos());
+    }
+    record.set(values);
 }
 
 } // namespace kiv

@@ -44,7 +44,8 @@ private:
 
     /// Where every portrait stands, measured from its window.
     QPoint portraitOffset() const;
-    void carryPortrait(const Element &window, QPoint offset);
+    /// Puts the portraits of `windows` there, and stores them in one write.
+    void carryPortraits(const QStringList &windows);
 
     void extendToolPage();
     void addWindowPage();
