@@ -36,7 +36,11 @@ class Export
 {
 public:
     Export(WorkingSet &workingSet, const QString &target, Progress &progress)
-        : m_workingSet(workingSet), m_folder(workingSet.folder()), m_package(target), m_progress(progress)
+        : m_workingSet(workingSet),
+          m_folder(workingSet.folder()),
+          m_package(target),
+          m_trees(m_package.root()),
+          m_progress(progress)
     {
     }
 
@@ -47,7 +51,7 @@ public:
         for (const char *tree : {pureTree, projectTree})
             makeFolder(m_package.resolve(tree));
         addTemplate();
-        copy("插件排序.jpg", "插件排序.jpg");
+        copy("插件排序.jpg", m_package.resolve("插件排序.jpg"));
         m_progress.step(m_width, "导出过程中请勿关闭软件......", 1s);
 
         for (const ExportedScreen &screen : exportedScreens())
@@ -81,7 +85,7 @@ private:
     {
         const QDir source(m_folder.resolve(gameTemplate));
         for (const QString &entry : source.entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot))
-            copy(source.filePath(entry), projectTree + QString('\\'));
+            copy(source.filePath(entry), m_package.resolve(projectTree) + '/');
     }
 
     void addScreen(const ExportedScreen &screen, const HiddenRun &hiddenRun)
@@ -156,17 +160,16 @@ private:
         m_added.insert(*packed);
 
         const QRegularExpressionMatch path = inGame.match(*packed);
-        copy(file, path.hasMatch() ? pureTree + ('\\' + path.captured(1)) : *packed);
+        const QString source = m_folder.resolve(file);
+        copy(source, m_trees.claim(path.hasMatch() ? pureTree + ('\\' + path.captured(1)) : *packed));
         if (path.hasCaptured(2))
-            copy(file, projectTree + ('\\' + path.captured(2)));
+            copy(source, m_trees.claim(projectTree + ('\\' + path.captured(2))));
     }
 
-    /// `target` is relative to the chosen folder.
     void copy(const QString &source, const QString &target)
     {
-        const QString real = m_package.resolve(target) + (target.endsWith('\\') ? "/" : "");
         m_failures.collect(
-            [&] { myFll::CopyFiles(m_folder, source, real, [&] { m_progress.keepAlive(); }); });
+            [&] { myFll::CopyFiles(m_folder, source, target, [&] { m_progress.keepAlive(); }); });
     }
 
     void advance(const QString &caption)
@@ -178,6 +181,7 @@ private:
     WorkingSet &m_workingSet;
     const ProgramFolder &m_folder;
     const ProgramFolder m_package;
+    Destination m_trees;
     Progress &m_progress;
     int m_width = 15;
     QSet<QString> m_added;

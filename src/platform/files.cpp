@@ -33,7 +33,7 @@ void check(const std::error_code &error, const QString &step, const QString &fil
 bool isSameFile(const QString &first, const QString &second)
 {
     std::error_code missing;
-    return fs::equivalent(native(first), native(second), missing);
+    return QFileInfo::exists(second) && fs::equivalent(native(first), native(second), missing);
 }
 
 bool isWorkFile(const QString &name)
@@ -51,10 +51,12 @@ void copyFile(const QString &source, const QString &target)
 
     const QString folder = QFileInfo(target).path();
     const QString beside = folder + '/' + unfinishedCopy;
-    makeFolder(folder);
+    if (!QFileInfo(folder).isDir())
+        makeFolder(folder);
     QFile::remove(beside);
     auto cleanUp = qScopeGuard([&] { QFile::remove(beside); });
 
+    const fs::path unfinished = native(beside);
     std::error_code error;
     if (source.endsWith(".sqlite")) {
         Database::snapshot(source, beside);
@@ -63,11 +65,11 @@ void copyFile(const QString &source, const QString &target)
             QFile::remove(target + journal);
     } else {
         // Unlike QFile::copy(), this does not wait for the disk after each of thousands of pictures.
-        fs::copy_file(native(source), native(beside), error);
+        fs::copy_file(native(source), unfinished, error);
         check(error, "无法写入文件", target);
-        fs::permissions(native(beside), fs::perms::owner_write, fs::perm_options::add, error);
+        fs::permissions(unfinished, fs::perms::owner_write, fs::perm_options::add, error);
     }
-    fs::rename(native(beside), native(target), error);
+    fs::rename(unfinished, native(target), error);
     check(error, "无法写入文件", target);
     cleanUp.dismiss();
 }

@@ -22,6 +22,11 @@ QString spellingIn(const QString &folder, const QString &name)
     return name;
 }
 
+QStringList namesIn(QString path)
+{
+    return path.replace('\\', '/').split('/', Qt::SkipEmptyParts);
+}
+
 qsizetype lastSeparator(const QString &path)
 {
     return std::max(path.lastIndexOf('\\'), path.lastIndexOf('/'));
@@ -48,7 +53,7 @@ QString ProgramFolder::resolve(const QString &path) const
         return QDir::cleanPath(path);
 
     QString real = m_root;
-    for (const QString &name : QString(path).replace('\\', '/').split('/', Qt::SkipEmptyParts)) {
+    for (const QString &name : namesIn(path)) {
         const bool isDatabaseFolder = name.compare("DB", Qt::CaseInsensitive) == 0;
         real += '/' + spellingIn(real, isDatabaseFolder ? "DB" : name);
     }
@@ -81,6 +86,28 @@ std::optional<QString> ProgramFolder::storedPath(const QString &realPath) const
     if (!liesWithin(realPath, m_root))
         return std::nullopt;
     return canonical(realPath).mid(canonical(m_root).size() + 1).replace('/', '\\');
+}
+
+QString Destination::claim(const QString &path)
+{
+    QString real = m_root;
+    for (const QString &name : namesIn(path)) {
+        Spellings &spellings = spellingsIn(real);
+        const QString folded = name.toCaseFolded();
+        if (!spellings.contains(folded))
+            spellings.insert(folded, name);
+        real += '/' + (spellings.contains(folded, name) ? name : spellings.value(folded));
+    }
+    return real;
+}
+
+Destination::Spellings &Destination::spellingsIn(const QString &folder)
+{
+    if (!m_folders.contains(folder)) {
+        for (const QString &name : QDir(folder).entryList(QDir::AllEntries | QDir::Hidden, QDir::Unsorted))
+            m_folders[folder].insert(name.toCaseFolded(), name);
+    }
+    return m_folders[folder];
 }
 
 QString folderOf(const QString &path)

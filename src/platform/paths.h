@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QHash>
 #include <QString>
 
 #include <optional>
@@ -28,6 +29,25 @@ public:
 
 private:
     QString m_root;
+};
+
+/// Resolves the paths of many files that are about to be written, where ProgramFolder would search a folder
+/// anew for each one that is missing. It reads a folder once, so nothing else may write there meanwhile.
+class Destination
+{
+public:
+    explicit Destination(QString root) : m_root(std::move(root)) {}
+
+    /// The real path of a relative stored path, which counts as present from now on.
+    QString claim(const QString &path);
+
+private:
+    /// The names in a folder by their case-folded form.
+    using Spellings = QMultiHash<QString, QString>;
+    Spellings &spellingsIn(const QString &folder);
+
+    QString m_root;
+    QHash<QString, Spellings> m_folders;
 };
 
 /// The parts of a stored or real path: `a\b\c.png` has the folder `a\b`, the stem `c` and the extension

@@ -6,6 +6,7 @@
 #include "shell/screens.h"
 
 #include <QCoreApplication>
+#include <QPixmapCache>
 
 namespace kiv {
 
@@ -49,6 +50,7 @@ bool Navigator::open(const MakeForm &make)
         released->disconnect(this);
         released->hide();
         released->deleteLater(); // we are called from one of its handlers
+        QPixmapCache::clear();   // holds the icons and buttons that were drawn for it
     }
     m_form = std::move(next);
     m_form->show();
