@@ -40,11 +40,11 @@ QStringList emptySlots(const ProgramFolder &folder)
 }
 
 /// A PNG file of about that many bytes, as noise does not compress.
-QByteArray noise(double bytes)
+QByteArray noise(double bytes, quint32 seed)
 {
     const int side = int(std::ceil(std::sqrt(bytes / 4)));
     QImage image(side, side, QImage::Format_ARGB32);
-    QRandomGenerator().fillRange(reinterpret_cast<quint32 *>(image.bits()), qsizetype(side) * side);
+    QRandomGenerator(seed).fillRange(reinterpret_cast<quint32 *>(image.bits()), qsizetype(side) * side);
     QBuffer png;
     image.save(&png, "PNG");
     return png.data();
@@ -61,14 +61,15 @@ void drainDisk()
 LargeDesign::LargeDesign(const QString &programFolder) : m_folder(programFolder)
 {
     const QStringList paths = emptySlots(m_folder);
-    const QByteArray picture = noise(500e6 / double(paths.size()));
-    for (const QString &path : paths)
-        writeFile(m_folder.resolve(path), picture);
-    {
+    // The two projects have none of these pictures in common, so a switch has to replace every one.
+    quint32 seed = 0;
+    for (const char *project : {secondProject, firstProject}) {
+        const QByteArray picture = noise(500e6 / double(paths.size()), ++seed);
+        for (const QString &path : paths)
+            writeFile(m_folder.resolve(path), picture);
         WorkingSet workingSet(programFolder);
         Unwatched progress;
-        for (const char *project : {firstProject, secondProject})
-            ProjectStore(workingSet).saveAs(project, progress);
+        ProjectStore(workingSet).saveAs(project, progress);
     }
     exportDesign();
     myFll::MoveFiles(m_folder, "exported", "package");
@@ -95,8 +96,13 @@ Figures LargeDesign::copyLikeSwitch() const
     constexpr auto script = R"(
         copy() { cp -r "$1"/DB "$2" && cp -r "$1"/test/www/{img,js} "$2"/test/www && cp "$1"/img/*.jpg "$2"/img; }
         cd "$0" && copy . "Project/$1" && copy "Project/$2" .)";
+    // As in a real switch, the working set goes back to its own project and the other one comes in.
+    const QString from = WorkingSet(m_folder.root()).currentDesign();
+    const QString to = from == firstProject ? secondProject : firstProject;
     drainDisk();
-    return {{"time", timeOf({"bash", "-c", script, m_folder.root(), firstProject, secondProject})}};
+    const double time = timeOf({"bash", "-c", script, m_folder.root(), from, to});
+    WorkingSet(m_folder.root()).xt().set("当前设计", to);
+    return {{"time", time}};
 }
 
 QString LargeDesign::emptyTarget() const

@@ -1,6 +1,6 @@
-// A plug-in that Qt loads into any program that is started with QT_QPA_GENERIC_PLUGINS=probe:SCENE[:ARGUMENT].
-// It plays the scene, prints one "name value" line for each figure, and ends the program. So the programs
-// are measured as they are installed, and hold no hooks.
+// A plug-in that Qt loads into any program that is started with
+// QT_QPA_GENERIC_PLUGINS=probe:SCENE[:ARGUMENT]. It plays the scene, prints one "name value" line for each
+// figure, and ends the program. So the programs are measured as they are installed, and hold no hooks.
 
 #include "robot.h"
 

@@ -41,7 +41,8 @@ Figures play(const QStringList &command, const QString &scene)
 {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert("QT_PLUGIN_PATH", QCoreApplication::applicationDirPath());
-    environment.insert("QT_QPA_GENERIC_PLUGINS", "probe:" + QUrl::toPercentEncoding(scene)); // Qt reads it as Latin-1
+    environment.insert("QT_QPA_GENERIC_PLUGINS",
+                       "probe:" + QUrl::toPercentEncoding(scene)); // Qt reads it as Latin-1
     QProcess process;
     process.setProcessEnvironment(environment);
     const double start = now();

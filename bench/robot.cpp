@@ -52,7 +52,8 @@ void Robot::follow(const QString &button)
 
 void Robot::doubleClick(const QWidget &widget, QPoint at) const
 {
-    for (const auto type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease, QEvent::MouseButtonDblClick})
+    for (const auto type :
+         {QEvent::MouseButtonPress, QEvent::MouseButtonRelease, QEvent::MouseButtonDblClick})
         point(type, widget.mapTo(m_window, at));
 }
 

@@ -43,7 +43,9 @@ void Summary::Finalize()
 void Summary::print(const Row &row)
 {
     const QString unit = row.figure.endsWith("memory") ? " MB" : " ms";
-    const auto amount = [&unit](double value) { return QString::number(value, 'f', value < 10 ? 3 : 1) + unit; };
+    const auto amount = [&unit](double value) {
+        return QString::number(value, 'f', value < 10 ? 3 : 1) + unit;
+    };
     const double figure = m_medians[row.figure];
 
     QStringList cells{row.what, amount(figure), {}, {}};

@@ -4,6 +4,7 @@
 
 #include <QFile>
 #include <QImageReader>
+#include <QPaintEvent>
 #include <QPainter>
 
 namespace kiv {
@@ -34,6 +35,19 @@ Encoded readPicture(const QString &realPath)
 QPixmap decode(const QByteArray &content)
 {
     return QPixmap::fromImage(QImage::fromData(content));
+}
+
+void drawWithin(QPainter &painter, const QRegion &region, const QRect &target, const QPixmap &image)
+{
+    if (painter.device()->devicePixelRatio() != 1) {
+        painter.setRenderHint(QPainter::SmoothPixmapTransform);
+        return painter.drawPixmap(target, image);
+    }
+    // A drag uncovers ragged regions. Qt fills those line by line on other threads, but a rectangle at once.
+    for (const QRect &part : region) {
+        painter.setClipRect(part);
+        painter.drawPixmap(target.topLeft(), image);
+    }
 }
 
 } // namespace
@@ -75,12 +89,12 @@ const QPixmap &Picture::image() const
 void Picture::paintEvent(QPaintEvent *event)
 {
     if (m_fit == Fit::Preview || !image().isNull())
-        paintPicture();
+        paintPicture(event->region());
     if (!text().isEmpty() || frameWidth() > 0)
         QLabel::paintEvent(event);
 }
 
-void Picture::paintPicture()
+void Picture::paintPicture(const QRegion &region)
 {
     QPainter painter(this);
     if (m_fit == Fit::Preview) {
@@ -94,8 +108,8 @@ void Picture::paintPicture()
             target.setSize(m_image.size().scaled(room, Qt::KeepAspectRatio).expandedTo({1, 1}));
             target.moveCenter(rect().center());
         }
-        painter.setRenderHint(QPainter::SmoothPixmapTransform); // for display scales above 100%
-        painter.drawPixmap(target, target.size() == m_image.size() ? m_image : imageScaledTo(target.size()));
+        drawWithin(painter, region, target,
+                   target.size() == m_image.size() ? m_image : imageScaledTo(target.size()));
     }
 }
 

@@ -40,7 +40,7 @@ protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
-    void paintPicture();
+    void paintPicture(const QRegion &region);
     const QPixmap &imageScaledTo(QSize size);
 
     ProgramFolder m_folder;

@@ -33,7 +33,7 @@ void check(const std::error_code &error, const QString &step, const QString &fil
 bool isSameFile(const QString &first, const QString &second)
 {
     std::error_code missing;
-    return QFileInfo::exists(second) && fs::equivalent(native(first), native(second), missing);
+    return fs::equivalent(native(first), native(second), missing);
 }
 
 bool isWorkFile(const QString &name)
@@ -42,36 +42,68 @@ bool isWorkFile(const QString &name)
            name.endsWith(".sqlite-journal");
 }
 
-void copyFile(const QString &source, const QString &target)
+bool holdsSameBytes(QFile &source, const QString &target)
+{
+    constexpr qint64 chunk = qint64(64) << 10;
+    QFile present(target);
+    if (!present.open(QIODevice::ReadOnly | QIODevice::Unbuffered) || present.size() != source.size())
+        return false;
+    while (!source.atEnd()) {
+        const QByteArray bytes = source.read(chunk);
+        if (bytes.isEmpty() || bytes != present.read(chunk))
+            return false;
+    }
+    return true;
+}
+
+/// Has `write` make a file beside `target`, which then takes its place.
+void replaceFile(const QString &target, const std::function<void(const QString &beside)> &write)
+{
+    const QString folder = QFileInfo(target).path();
+    if (!QFileInfo(folder).isDir())
+        makeFolder(folder);
+    const QString beside = folder + '/' + unfinishedCopy;
+    auto cleanUp = qScopeGuard([&] { QFile::remove(beside); });
+    QFile::remove(beside);
+    write(beside);
+
+    std::error_code error;
+    fs::rename(native(beside), native(target), error);
+    check(error, "无法写入文件", target);
+    cleanUp.dismiss();
+}
+
+void copyDatabase(const QString &source, const QString &target)
 {
     if (isSameFile(source, target))
         return;
-    if (!QFileInfo(source).isReadable())
-        throw Failure("无法读取文件", source, "没有访问权限");
-
-    const QString folder = QFileInfo(target).path();
-    const QString beside = folder + '/' + unfinishedCopy;
-    if (!QFileInfo(folder).isDir())
-        makeFolder(folder);
-    QFile::remove(beside);
-    auto cleanUp = qScopeGuard([&] { QFile::remove(beside); });
-
-    const fs::path unfinished = native(beside);
-    std::error_code error;
-    if (source.endsWith(".sqlite")) {
+    replaceFile(target, [&](const QString &beside) {
         Database::snapshot(source, beside);
         // A journal that outlived its database would be played into the new one.
         for (const char *journal : {"-wal", "-shm", "-journal"})
             QFile::remove(target + journal);
-    } else {
+    });
+}
+
+void copyFile(const QString &source, const QString &target)
+{
+    if (source.endsWith(".sqlite"))
+        return copyDatabase(source, target);
+
+    QFile original(source);
+    if (!original.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
+        throw Failure("无法读取文件", source, original.errorString());
+    // Between one backup and the next, most pictures do not change.
+    if (holdsSameBytes(original, target))
+        return;
+
+    replaceFile(target, [&](const QString &beside) {
         // Unlike QFile::copy(), this does not wait for the disk after each of thousands of pictures.
-        fs::copy_file(native(source), unfinished, error);
+        std::error_code error;
+        fs::copy_file(native(source), native(beside), error);
         check(error, "无法写入文件", target);
-        fs::permissions(unfinished, fs::perms::owner_write, fs::perm_options::add, error);
-    }
-    fs::rename(unfinished, native(target), error);
-    check(error, "无法写入文件", target);
-    cleanUp.dismiss();
+        fs::permissions(native(beside), fs::perms::owner_write, fs::perm_options::add, error);
+    });
 }
 
 /// Copies the entries of `source` that pass `filters` and `patterns`, and all that lies below them.
@@ -82,19 +114,14 @@ void copyEntries(const QString &source, const QString &target, QDir::Filters fil
         throw Failure("无法读取文件夹", source, QFileInfo::exists(source) ? "没有访问权限" : "文件夹不存在");
     makeFolder(target);
 
-    QHash<QString, QString> spellings;
-    const QStringList present = QDir(target).entryList(QDir::AllEntries | QDir::Hidden, QDir::Unsorted);
-    for (const QString &name : present)
-        spellings.insert(name.toLower(), name);
-
+    Destination destination(target);
     const QFileInfoList entries =
         QDir(source).entryInfoList(patterns, filters | QDir::Hidden | QDir::NoDotAndDotDot);
     for (const QFileInfo &entry : entries) {
         const QString name = entry.fileName();
         if (isWorkFile(name))
             continue;
-        const QString copy =
-            target + '/' + (present.contains(name) ? name : spellings.value(name.toLower(), name));
+        const QString copy = destination.claimEntry(name);
         if (entry.isDir())
             copyEntries(entry.filePath(), copy, QDir::Files | QDir::Dirs, {}, heartbeat);
         else

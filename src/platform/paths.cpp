@@ -91,14 +91,18 @@ std::optional<QString> ProgramFolder::storedPath(const QString &realPath) const
 QString Destination::claim(const QString &path)
 {
     QString real = m_root;
-    for (const QString &name : namesIn(path)) {
-        Spellings &spellings = spellingsIn(real);
-        const QString folded = name.toCaseFolded();
-        if (!spellings.contains(folded))
-            spellings.insert(folded, name);
-        real += '/' + (spellings.contains(folded, name) ? name : spellings.value(folded));
-    }
+    for (const QString &name : namesIn(path))
+        real = claimIn(real, name);
     return real;
+}
+
+QString Destination::claimIn(const QString &folder, const QString &name)
+{
+    Spellings &spellings = spellingsIn(folder);
+    const QString folded = name.toCaseFolded();
+    if (!spellings.contains(folded))
+        spellings.insert(folded, name);
+    return folder + '/' + (spellings.contains(folded, name) ? name : spellings.value(folded));
 }
 
 Destination::Spellings &Destination::spellingsIn(const QString &folder)

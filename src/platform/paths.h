@@ -40,10 +40,14 @@ public:
 
     /// The real path of a relative stored path, which counts as present from now on.
     QString claim(const QString &path);
+    /// The same for one entry of the root, whatever characters its name has.
+    QString claimEntry(const QString &name) { return claimIn(m_root, name); }
 
 private:
     /// The names in a folder by their case-folded form.
     using Spellings = QMultiHash<QString, QString>;
+
+    QString claimIn(const QString &folder, const QString &name);
     Spellings &spellingsIn(const QString &folder);
 
     QString m_root;

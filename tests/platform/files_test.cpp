@@ -55,7 +55,7 @@ TEST_F(Files, WhereACopyLands)
 TEST_F(Files, ACopyReplacesANameInAnyCaseAndNeverDestroysItsSource)
 {
     write("s\\a.png", "new");
-    write("t\\s\\A.PNG", "old");
+    write("t\\s\\A.PNG", "old"); // of the same size, so that only the content tells them apart
     myFll::CopyFiles(folder(), "s", "t");
     EXPECT_THAT(filesBelow("t"), ElementsAre("s\\A.PNG"));
     EXPECT_EQ(read("t\\s\\a.png"), "new");
