@@ -91,6 +91,19 @@ TEST_F(DesignExport, UpdatesItsPackageAndLeavesTheUsersFoldersAlone)
     EXPECT_FALSE(exists("导出文件（含工程）\\KIV程序"));
 }
 
+TEST_F(DesignExport, NeverSpellsOneNameInTwoWays)
+{
+    write(gameImage("x\\a.png"), "a");
+    write(gameImage("x\\b.png"), "b");
+    write(pure + "IMG/X/A.PNG", "older");
+    canvases["kivitem"] = {gameImage("x\\a.png"), gameImage("X\\b.png")};
+    exportTo(package);
+
+    EXPECT_THAT(filesBelow(pure + "IMG/X"), ElementsAre("A.PNG", "b.png"));
+    EXPECT_EQ(read(pure + "IMG/X/A.PNG"), "a");
+    EXPECT_THAT(filesBelow(merged + "img/x"), ElementsAre("a.png", "b.png"));
+}
+
 TEST_F(DesignExport, RefusesBeforeItWritesAnything)
 {
     const QStringList before = filesBelow({});
