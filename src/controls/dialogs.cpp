@@ -113,7 +113,7 @@ std::optional<QString> pickFile(QWidget *parent, const QString &title, const QSt
     constexpr auto lastFolder = "folderOfLastPickedFile";
     QFileDialog dialog(windowOf(parent), title, qApp->property(lastFolder).toString(), filter);
     dialog.setFileMode(QFileDialog::ExistingFile);
-    const auto file = choiceOf(dialog);
+    auto file = choiceOf(dialog);
     if (file)
         qApp->setProperty(lastFolder, QFileInfo(*file).path());
     return file;
