@@ -15,6 +15,14 @@ bool isParked(const ScreenEditor &editor, const Element &element)
 
 } // namespace
 
+QString textsOf(const Record &record, const QString &fields, const QString &prefix)
+{
+    QStringList texts;
+    for (const QString &field : fields.split(' '))
+        texts.append(record.text(prefix + field));
+    return texts.join(' ');
+}
+
 void EditorTestBase::open(std::unique_ptr<ScreenEditor> editor)
 {
     m_editor = std::move(editor);

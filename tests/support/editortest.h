@@ -5,6 +5,9 @@
 
 namespace kiv::test {
 
+/// What `record` holds in the blank-separated `fields`, each name after `prefix`, joined by blanks.
+QString textsOf(const Record &record, const QString &fields, const QString &prefix = {});
+
 /// A test that works an editor.
 class EditorTestBase : public ProgramTest
 {

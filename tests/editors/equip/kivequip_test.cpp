@@ -13,13 +13,9 @@ class Equip : public EditorTest<kivequip>
 protected:
     Record design() { return workingSet.record("kiv_equip"); }
 
-    /// The values of the fields `prefix` + each of the blank-separated `suffixes`.
     QString stored(const QString &prefix, const QString &suffixes)
     {
-        QStringList values;
-        for (const QString &suffix : suffixes.split(' '))
-            values.append(design().text(prefix + suffix));
-        return values.join(' ');
+        return textsOf(design(), suffixes, prefix);
     }
 
     void place(const QString &element, QPoint xy, QPoint at)

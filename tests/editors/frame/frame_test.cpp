@@ -64,10 +64,7 @@ protected:
             "20 零件left, 20 零件top, 20 字号");
     }
 
-    QString stored(const QString &fields)
-    {
-        return QVariant(workingSet.record("sample").values(fields.split(' '))).toStringList().join(' ');
-    }
+    QString stored(const QString &fields) { return textsOf(workingSet.record("sample"), fields); }
 };
 
 } // namespace

@@ -16,13 +16,9 @@ class ItemEditor : public EditorTest<kivitem>
 protected:
     Record design() { return workingSet.record("kiv_item"); }
 
-    /// Some fields of one element: `suffixes` is "x y", for instance.
-    QString stored(const QString &element, const QString &suffixes)
+    QString stored(const QString &prefix, const QString &suffixes)
     {
-        QStringList values;
-        for (const QString &suffix : suffixes.split(' '))
-            values.append(design().text(element + suffix));
-        return values.join(' ');
+        return textsOf(design(), suffixes, prefix);
     }
 };
 

@@ -92,10 +92,7 @@ class Save : public EditorTest<kivsave>
 protected:
     Record design() { return workingSet.record("kiv_save"); }
 
-    QString stored(const QString &fields)
-    {
-        return QVariant(design().values(fields.split(' '))).toStringList().join(' ');
-    }
+    QString stored(const QString &fields) { return textsOf(design(), fields); }
 
     /// One character for each of the sixteen labels: "#" where it is shown.
     QString shownParameters()

@@ -11,13 +11,9 @@ class SkillEditor : public EditorTest<kivskill>
 protected:
     Record design() { return workingSet.record("kiv_skill"); }
 
-    /// The fields `prefix` + each of `suffixes`.
     QString stored(const QString &prefix, const QString &suffixes)
     {
-        QStringList values;
-        for (const QString &suffix : suffixes.split(' '))
-            values.append(design().text(prefix + suffix));
-        return values.join(' ');
+        return textsOf(design(), suffixes, prefix);
     }
 
     /// Which of the type window, its picture and the selection boxes are shown.

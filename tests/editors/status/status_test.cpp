@@ -21,10 +21,7 @@ class Status : public EditorTest<kivstatus>
 protected:
     Record design() { return workingSet.record("kiv_status"); }
 
-    QString stored(const QString &fields)
-    {
-        return QVariant(design().values(fields.split(' '))).toStringList().join(' ');
-    }
+    QString stored(const QString &fields) { return textsOf(design(), fields); }
 
     QVariant exported(const QString &parameter)
     {
