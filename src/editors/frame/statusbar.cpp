@@ -114,8 +114,9 @@ void StatusBar::clearReadout()
 
 void StatusBar::showHint(const QString &hint)
 {
+    // The height stays; with the dash for a name, the keys have nothing to act on all the same.
     showName("-");
-    showNumbers({}, {0, 0});
+    showNumbers({}, {0, m_height->text().toInt()});
     m_help->showHint(hint);
 }
 

@@ -122,6 +122,12 @@ TEST_F(MainMenu, LeavingAPartKeepsItsReadoutAndLeavingItsWindowClearsIt)
     hover(element("主菜单布局图"));
     EXPECT_THAT(readout().toStdString(), testing::StartsWith("角色1等级 "));
 
+    // A help icon keeps the height that was read out.
+    const QString height = readout().section("×", 1);
+    hover(onPage(2, "Image4"));
+    EXPECT_EQ(readout(), "- 0,0 0×" + height);
+    EXPECT_NE(height, "0");
+
     hover(window.child("角色1等级"));
     hover(window);
     hover(element("主菜单布局图"));
