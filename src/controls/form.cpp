@@ -1,10 +1,43 @@
 #include "controls/form.h"
 
+#include <QApplication>
 #include <QIcon>
 #include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QStyle>
+#include <QWindow>
 
 namespace kiv {
+namespace {
+
+/// The form that the user sees, other than `except`; or null.
+const Form *shownForm(const QWidget &except)
+{
+    for (const QWidget *window : QApplication::topLevelWidgets()) {
+        if (window != &except && window->isVisible() && qobject_cast<const Form *>(window))
+            return static_cast<const Form *>(window);
+    }
+    return nullptr;
+}
+
+/// What the window manager draws around a window, as far as one that is shown tells. Before the first is
+/// framed, this guesses at least as much as Windows draws.
+QMargins frameOfWindows(const QWidget &except)
+{
+    const Form *shown = shownForm(except);
+    const QWindow *handle = shown ? shown->windowHandle() : nullptr;
+    if (handle && !handle->frameMargins().isNull())
+        return handle->frameMargins();
+    return {8, 32, 8, 8};
+}
+
+int scrollBarBreadth(const QWidget &window)
+{
+    return window.style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+}
+
+} // namespace
 
 Form::Form(WorkingSet &workingSet, const QString &name, const QString &caption)
     : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
@@ -13,6 +46,9 @@ Form::Form(WorkingSet &workingSet, const QString &name, const QString &caption)
 {
     setObjectName(name);
     setWindowTitle(caption);
+    // A form takes the place of another, so it opens on the screen where the user was working.
+    if (const Form *shown = shownForm(*this))
+        setScreen(shown->screen());
     setWindowIcon(QIcon(folder().locate("icon.ico")));
 }
 
@@ -20,9 +56,37 @@ void Form::resizeAndCentre(QSize size)
 {
     setFixedSize(size);
     const int titleBar = style()->pixelMetric(QStyle::PM_TitleBarHeight);
-    const QRect room = screen()->availableGeometry();
-    move(room.left() + std::max(0, (room.width() - size.width()) / 2),
-         room.top() + std::max(0, (room.height() - size.height() - titleBar) / 2));
+    const QRect screenRoom = screen()->availableGeometry();
+    const QSize framed = size.grownBy(frameOfWindows(*this));
+    // Where the frame would reach beyond the screen, the window moves in as far as it can.
+    const auto place = [](int start, int length, int side, int centred) {
+        return std::max(start, std::min(centred, start + length - side));
+    };
+    move(place(screenRoom.left(), screenRoom.width(), framed.width(),
+               screenRoom.left() + std::max(0, (screenRoom.width() - size.width()) / 2)),
+         place(screenRoom.top(), screenRoom.height(), framed.height(),
+               screenRoom.top() + std::max(0, (screenRoom.height() - size.height() - titleBar) / 2)));
+}
+
+QSize Form::room() const
+{
+    return screen()->availableGeometry().size().shrunkBy(frameOfWindows(*this));
+}
+
+void Form::setContent(QWidget *content)
+{
+    const QSize whole = content->size();
+    const QSize shown = scrolledSize(whole, room(), scrollBarBreadth(*this));
+    if (shown == whole) {
+        content->setParent(this);
+        content->move(0, 0);
+    } else {
+        auto *view = new QScrollArea(this);
+        view->setFrameShape(QFrame::NoFrame);
+        view->setWidget(content);
+        view->resize(shown);
+    }
+    resizeAndCentre(shown);
 }
 
 void Form::showAlone(QWidget &panel, const QString &caption)
@@ -60,6 +124,17 @@ QSize shownPartOf(QSize resolution)
     constexpr int longestSide = 4096;
     const auto shown = [](int side, int usual) { return side > longestSide ? usual : std::max(side, 1); };
     return {shown(resolution.width(), 816), shown(resolution.height(), 624)};
+}
+
+QSize scrolledSize(QSize content, QSize room, int bar)
+{
+    bool across = content.width() > room.width();
+    bool down = content.height() > room.height();
+    // A scroll bar takes its breadth from the other side, which may then have to scroll as well.
+    down = down || (across && content.height() + bar > room.height());
+    across = across || (down && content.width() + bar > room.width());
+    down = down || (across && content.height() + bar > room.height());
+    return QSize(content.width() + (down ? bar : 0), content.height() + (across ? bar : 0)).boundedTo(room);
 }
 
 } // namespace kiv

@@ -8,7 +8,8 @@
 
 namespace kiv {
 
-/// A top-level window of the program: of a fixed size, centred, with no maximise button.
+/// A top-level window of the program: of a fixed size, centred, with no maximise button, and never larger
+/// than the screen's available area.
 ///
 /// A constructor may throw a Failure, for instance when a table lacks a field.
 class Form : public QWidget
@@ -21,8 +22,13 @@ public:
     WorkingSet &workingSet() const { return m_workingSet; }
     const ProgramFolder &folder() const { return m_workingSet.folder(); }
 
-    /// Gives the window its size and centres it, as far as its title bar stays on the screen.
+    /// Gives the window its size and centres it, as far as its frame stays on the screen.
     void resizeAndCentre(QSize size);
+    /// The most that the window may measure inside its frame, so that all of it lies on the screen.
+    QSize room() const;
+    /// Makes `content` the whole window, at its own size, or where the screen is too small for that, in a
+    /// view that scrolls.
+    void setContent(QWidget *content);
 
     /// Gives the whole window to `panel`, a hidden child of the form: the window takes the panel's size and,
     /// if one is given, `caption`. The other controls are out of reach meanwhile.
@@ -44,5 +50,9 @@ private:
 
 /// How much of a game screen a window shows: all of it, unless the resolution is absurd.
 QSize shownPartOf(QSize resolution);
+
+/// The size of a view that shows `content` whole, or as much of it as `room` holds, with room for scroll bars
+/// of the breadth `bar` on the sides that need them.
+QSize scrolledSize(QSize content, QSize room, int bar);
 
 } // namespace kiv

@@ -9,11 +9,11 @@
 
 namespace kiv {
 
-QWidget *logoAndVersion(const ProgramFolder &folder)
+QWidget *logoAndVersion(const ProgramFolder &folder, int height)
 {
     auto *logo = named("logo", new Picture(folder, Picture::Fit::Stretched));
     logo->setPath("logo.png");
-    logo->setFixedSize(logo->image().size().scaled(220, 56, Qt::KeepAspectRatio));
+    logo->setFixedSize(logo->image().size().scaled(220, height, Qt::KeepAspectRatio));
 
     QLabel *version = named("version", theme::note("版本 " + QCoreApplication::applicationVersion()));
     version->setWordWrap(false);

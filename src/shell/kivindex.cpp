@@ -27,7 +27,7 @@ kivindex::kivindex(WorkingSet &workingSet)
     m_pages = new HubPages(*this);
 
     auto *header = new QHBoxLayout;
-    header->addWidget(logoAndVersion(folder()));
+    header->addWidget(logoAndVersion(folder(), 44));
     header->addStretch();
     header->addWidget(commandGroup());
 
@@ -39,11 +39,11 @@ kivindex::kivindex(WorkingSet &workingSet)
     // The layout belongs to a child, so that it has no say when a panel takes the window over.
     auto *content = new QWidget(this);
     auto *column = new QVBoxLayout(content);
-    column->setContentsMargins(12, 8, 12, 10);
+    column->setContentsMargins(12, 6, 12, 8);
     column->addLayout(header);
     column->addLayout(body, 1);
-    content->setFixedSize(1220, 680);
-    resizeAndCentre(content->size());
+    content->setFixedSize(1220, 620);
+    setContent(content);
 
     const auto save = [this](const QString &name) { saveAs(name); };
     m_saveAs = named("pf5", new NamePanel("设计另存为", "保存设计", save, this));

@@ -33,7 +33,7 @@ kivlogin::kivlogin(WorkingSet &workingSet)
     grid->setColumnStretch(0, 1);
     grid->setRowStretch(1, 1);
     content->setFixedSize(760, 470);
-    resizeAndCentre(content->size());
+    setContent(content);
 
     const auto create = [this](const QString &name) { createProject(name); };
     m_newProject = named("pf1", new NamePanel("新建工程", "新建设计", create, this));

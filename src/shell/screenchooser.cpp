@@ -25,9 +25,9 @@ QToolButton *screenButton(const ProgramFolder &folder, const ScreenChoice &scree
     auto *button = named(stemOf(screen.thumbnail), new QToolButton);
     button->setText(screen.caption);
     button->setIcon(thumbnail);
-    button->setIconSize({200, 146});
+    button->setIconSize({176, 128});
     button->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
-    button->setFixedSize(216, 174);
+    button->setFixedSize(192, 150);
     button->setAutoRaise(true);
     button->setCursor(Qt::PointingHandCursor);
     return button;
@@ -86,7 +86,7 @@ ScreenChooser::ScreenChooser(const ProgramFolder &folder, const std::function<vo
     addTab(named("Page1", withPager(buttonPages(folder, chosen))), "基础界面");
     addTab(named("Page2", announcement()), "扩展界面");
     addTab(named("Page3", announcement()), "战斗界面");
-    setFixedWidth(460);
+    setFixedWidth(416);
 }
 
 } // namespace kiv

@@ -1,10 +1,12 @@
 #include "shelltest.h"
 
 #include "shell/screens.h"
+#include "support/screens.h"
 
 #include <QApplication>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QScrollArea>
 
 using namespace testing;
 
@@ -35,6 +37,50 @@ TEST_F(Hub, LeadsToEveryFormAndBack)
     EXPECT_EQ(form().objectName(), "kivindex");
     EXPECT_EQ(shownWindows(), 1);
     EXPECT_EQ(ended.size(), 0);
+}
+
+TEST_F(Hub, EachFormFitsALaptopAndEveryButtonThatItShowsCanBeClicked)
+{
+    const auto expectFit = [this](const QString &form) {
+        SCOPED_TRACE(form.toStdString());
+        EXPECT_EQ(this->form().objectName(), form);
+        EXPECT_EQ(this->form().screen(), &laptopScreen());
+        EXPECT_TRUE(liesOnItsScreen(this->form()));
+        for (const QAbstractButton *button : this->form().findChildren<QAbstractButton *>()) {
+            if (button->isVisible() && !button->parentWidget()->inherits("QTabBar")) {
+                EXPECT_TRUE(reachablePoint(*button)) << button->text().toStdString();
+            }
+        }
+    };
+    workingSet.xt().set({{"主分辨率x", 1280}, {"主分辨率y", 720}});
+    navigator.form()->hide();
+    Form before(workingSet, "before", {});
+    showOn(before, laptopScreen());
+    navigator.openProjectManager();
+    before.hide();
+    expectFit("kivlogin");
+    push("继续编辑");
+    expectFit("kivindex");
+    EXPECT_FALSE(form().findChild<QScrollArea *>({}, Qt::FindDirectChildrenOnly));
+    for (const ScreenChoice &screen : screenChoices()) {
+        push(screen.caption);
+        expectFit(screen.form);
+        push("返回上级");
+        expectFit("kivindex");
+    }
+}
+
+TEST_F(Hub, OnAScreenTooSmallForItTheHubScrolls)
+{
+    navigator.form()->hide();
+    Form before(workingSet, "before", {});
+    showOn(before, netbookScreen());
+    navigator.openHub();
+    before.hide();
+    EXPECT_TRUE(liesOnItsScreen(form()));
+    const auto *view = form().findChild<QScrollArea *>({}, Qt::FindDirectChildrenOnly);
+    ASSERT_TRUE(view);
+    EXPECT_TRUE(view->findChild<QWidget *>("pf1"));
 }
 
 TEST_F(Hub, AFormThatCannotOpenLeavesTheUserInAnother)

@@ -8,6 +8,7 @@
 #include <QComboBox>
 #include <QScrollArea>
 #include <QTest>
+#include <QWheelEvent>
 
 namespace kiv::test {
 namespace {
@@ -107,6 +108,19 @@ void hover(QWidget &widget, std::optional<QPoint> at)
     // Qt drops a move to where the pointer already is.
     QTest::mouseMove(windowOf(widget), target + QPoint(1, 0));
     QTest::mouseMove(windowOf(widget), target);
+}
+
+void turnWheel(QWidget &widget)
+{
+    const QPoint global = widget.mapToGlobal(QPoint(1, 1));
+    for (QWidget *receiver = &widget; receiver; receiver = receiver->parentWidget()) {
+        QWheelEvent turn(receiver->mapFromGlobal(global), global, {}, {0, -120}, Qt::NoButton, {},
+                         Qt::NoScrollPhase, false);
+        turn.ignore();
+        QApplication::sendEvent(receiver, &turn);
+        if (turn.isAccepted() || receiver->isWindow())
+            return;
+    }
 }
 
 void click(QWidget &widget, Qt::MouseButton button, std::optional<QPoint> at)

@@ -31,6 +31,9 @@ void click(QWidget &widget, Qt::MouseButton button = Qt::LeftButton, std::option
 void doubleClick(QWidget &widget, std::optional<QPoint> at = {});
 /// Presses, moves by `travel` in `steps` events, and releases.
 void drag(QWidget &widget, QPoint travel, std::optional<QPoint> at = {}, int steps = 1);
+/// Turns the wheel one notch towards the user over `widget`. As from the window system, the turn goes up to
+/// the parents until one takes it.
+void turnWheel(QWidget &widget);
 
 /// Presses a key in `widget`'s window.
 void press(QWidget &widget, Qt::Key key, Qt::KeyboardModifiers modifiers = {});

@@ -1,4 +1,5 @@
 #include "controls/application.h"
+#include "support/screens.h"
 
 #include <QApplication>
 #include <QStandardPaths>
@@ -14,7 +15,7 @@ extern "C" const char *__lsan_default_suppressions() // NOLINT(bugprone-reserved
 int main(int argc, char *argv[])
 {
     testing::InitGoogleMock(&argc, argv);
-    qputenv("QT_QPA_PLATFORM", "offscreen");
+    kiv::test::useTestScreens();
     QStandardPaths::setTestModeEnabled(true);
     const QApplication application(argc, argv);
     kiv::setUpApplication();

@@ -13,6 +13,7 @@
 #include <QGridLayout>
 #include <QPushButton>
 #include <QStackedWidget>
+#include <QStyle>
 
 namespace kiv {
 
@@ -49,12 +50,16 @@ void ScreenEditor::layOut()
     viewport->setFocusPolicy(Qt::NoFocus);
     viewport->setWidget(m_canvas);
     viewport->lower(); // a search for "cr1" must meet the canvas before the boxes of that name
-    viewport->resize(shownPartOf(resolution).expandedTo(leastRoom));
 
-    const QSize room = viewport->size();
-    m_pages->setGeometry(room.width(), 0, pagesWidth, room.height());
-    m_statusBar->setGeometry(0, room.height(), room.width() + pagesWidth, m_statusBar->height());
-    resizeAndCentre(room + QSize(pagesWidth, m_statusBar->height()));
+    // The pages and the status bar keep their size and stay in view: the canvas scrolls in what is left.
+    const QSize controls(pagesWidth, m_statusBar->height());
+    const int bar = viewport->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, viewport);
+    viewport->resize(scrolledSize(m_canvas->size(), room() - controls, bar).expandedTo(leastRoom));
+
+    const QSize shown = viewport->size();
+    m_pages->setGeometry(shown.width(), 0, pagesWidth, shown.height());
+    m_statusBar->setGeometry(0, shown.height(), shown.width() + pagesWidth, m_statusBar->height());
+    resizeAndCentre(shown + controls);
 }
 
 void ScreenEditor::addToolPage()

@@ -29,6 +29,7 @@ LayerPage::LayerPage(WorkingSet &workingSet, LayerPageDef definition)
       m_settings(new LayerSettings(workingSet.folder(), m_definition))
 {
     auto *row = new QHBoxLayout(this);
+    row->setContentsMargins(6, 6, 6, 6); // the hub has no height to spare
     row->addWidget(makeLists());
     row->addWidget(m_settings, 1);
 

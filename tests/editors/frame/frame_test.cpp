@@ -1,8 +1,11 @@
 #include "editors/frame/toggles.h"
 #include "support/editortest.h"
+#include "support/screens.h"
 
 #include <QComboBox>
 #include <QPlainTextEdit>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSignalSpy>
 
 using namespace kiv;
@@ -69,22 +72,44 @@ protected:
 
 } // namespace
 
-TEST_F(Frame, TheCanvasHasTheGamesSizeAndAnAbsurdOneCanBeLeft)
+TEST_F(Frame, TheCanvasHasTheGamesSizeAndScrollsWhereTheFormWouldNotFitTheScreen)
 {
     workingSet.xt().set({{"主分辨率x", 1280}, {"主分辨率y", 720}});
     open();
     EXPECT_EQ(control("cr1").geometry(), QRect(0, 0, 1280, 720));
     EXPECT_EQ(control("pf1").geometry(), QRect(1280, 0, 300, 720));
-    EXPECT_EQ(control("pf2").geometry().topRight(), QPoint(editor().width() - 1, 720));
+    EXPECT_EQ(control("pf2").geometry(), QRect(0, 720, 1580, 64));
+    EXPECT_EQ(editor().size(), QSize(1580, 784));
 
-    for (const int side : {-5, 0, 8, 99999}) {
-        workingSet.xt().set({{"主分辨率x", side}, {"主分辨率y", side}});
+    // The hub was on the laptop, so the editor opens there.
+    Form hub(workingSet, "kivindex", {});
+    showOn(hub, laptopScreen());
+    for (const QSize resolution : {QSize(1280, 720), QSize(816, 624), QSize(-5, 8), QSize(99999, 99999)}) {
+        SCOPED_TRACE(testing::PrintToString(resolution));
+        workingSet.xt().set({{"主分辨率x", resolution.width()}, {"主分辨率y", resolution.height()}});
         const QSignalSpy done(&open(), &ScreenEditor::done);
-        EXPECT_LT(editor().width(), 1366);
+        EXPECT_EQ(control("cr1").size(), resolution.expandedTo({1, 1}));
+        EXPECT_EQ(editor().QWidget::screen(), &laptopScreen());
+        EXPECT_TRUE(liesOnItsScreen(editor()));
+        EXPECT_EQ(control("pf1").width(), 300);
+        EXPECT_EQ(control("pf2").height(), 64);
+        for (const char *always : {"pf1", "pf2"})
+            EXPECT_TRUE(editor().rect().contains(control(always).geometry())) << always;
         click(onPage(1, "Command3"));
         EXPECT_EQ(done.size(), 1);
         EXPECT_EQ(QImage(folder().resolve("img\\sample.jpg")).size(), QSize(200, 146));
     }
+
+    workingSet.xt().set({{"主分辨率x", 1280}, {"主分辨率y", 720}});
+    open();
+    auto &view = *qobject_cast<QScrollArea *>(control("cr1").parentWidget()->parentWidget());
+    unlock();
+    drag(element("窗口"), {7, -3});
+    EXPECT_EQ(stored("窗口left 窗口top"), "307 97");
+    turnWheel(element("窗口"));
+    EXPECT_GT(view.verticalScrollBar()->value(), 0);
+    drag(element("窗口"), {0, 10});
+    EXPECT_EQ(stored("窗口left 窗口top"), "307 107");
 }
 
 TEST_F(Frame, NothingMovesUntilTheLayoutIsUnlocked)

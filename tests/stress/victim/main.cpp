@@ -11,6 +11,7 @@
 #include "shell/screens.h"
 #include "support/dialogscript.h"
 #include "support/input.h"
+#include "support/screens.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -160,7 +161,7 @@ struct Victim {
 
 int main(int argc, char *argv[])
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
+    useTestScreens();
     QStandardPaths::setTestModeEnabled(true);
     const QApplication application(argc, argv);
     setUpApplication();
