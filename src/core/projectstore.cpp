@@ -102,6 +102,7 @@ std::optional<QString> ProjectStore::thumbnailOf(const QString &name) const
 void ProjectStore::create(const QString &name, Progress &progress) const
 {
     requireUsable(name);
+    requireNew(name);
     const QString source = projectTemplate;
     const QString target = unfinishedProject;
     finishOverwriting(source);
@@ -144,6 +145,7 @@ void ProjectStore::switchTo(const QString &name, Progress &progress) const
 QString ProjectStore::saveAs(const QString &name, Progress &progress) const
 {
     requireUsable(name);
+    requireRoomFor(name);
     const QString target = unfinishedProject;
     const auto cleanUp = scratch(m_folder, target);
 
@@ -175,6 +177,24 @@ void ProjectStore::remove(const Record &row) const
         m_workingSet.xt().set("当前设计", "");
     while (const auto listed = m_workingSet.kiv_project().find("序号", key))
         listed->markDeleted();
+}
+
+void ProjectStore::requireRoomFor(const QString &name) const
+{
+    const QString project = projectFolder(name);
+    if (m_folder.hasFile(project))
+        throw Failure("无法创建文件夹", m_folder.resolve(project), "同名文件占用了文件夹的位置");
+}
+
+/// The current design counts as a project even without its folder, as its backup would make that folder.
+void ProjectStore::requireNew(const QString &name) const
+{
+    requireRoomFor(name);
+    const QString project = projectFolder(name);
+    if (m_folder.hasFolder(project))
+        throw Failure("无法创建工程", m_folder.resolve(project), "已存在同名设计");
+    if (isCurrent(name))
+        throw Failure("无法创建工程", m_folder.resolve(project), "当前设计已使用这个名称");
 }
 
 void ProjectStore::requireComplete(const QString &project) const
@@ -261,14 +281,13 @@ void ProjectStore::list(const QString &name, const QString &resolution) const
 }
 
 /// Makes the unfinished folder the project `name`. The row comes first: without its folder it can be deleted
-/// or used again, whereas a folder without a row would block the name.
+/// or used again, whereas a folder without a row would block the name. The callers have made sure of the room
+/// before they began; a file may have taken it since.
 void ProjectStore::publish(const QString &name, const QString &resolution) const
 {
-    const QString project = projectFolder(name);
-    if (m_folder.hasFile(project))
-        throw Failure("无法创建文件夹", m_folder.resolve(project), "同名文件占用了文件夹的位置");
+    requireRoomFor(name);
     list(name, resolution);
-    myFll::MoveFiles(m_folder, unfinishedProject, project);
+    myFll::MoveFiles(m_folder, unfinishedProject, projectFolder(name));
 }
 
 /// Lays the unfinished folder over the project `name`. One move decides which design the project holds.

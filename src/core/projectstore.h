@@ -33,7 +33,9 @@ public:
     /// The stored path of the project's latest main-menu thumbnail, if it has one.
     std::optional<QString> thumbnailOf(const QString &name) const;
 
-    /// Makes a project, which must not exist yet, from the template. It becomes the current one.
+    /// Makes a project, which must not exist yet, from the template. It becomes the current one. A name that
+    /// is taken, an incomplete template or a database open elsewhere is refused before the working set or the
+    /// current project's backup is touched.
     void create(const QString &name, Progress &progress) const;
     void switchTo(const QString &name, Progress &progress) const;
     /// Stores the working set under `name`, over a project of that name if there is one, and returns the real
@@ -43,6 +45,10 @@ public:
     void remove(const Record &row) const;
 
 private:
+    /// Throws a Failure that names the file, if one stands where the project's folder belongs.
+    void requireRoomFor(const QString &name) const;
+    /// Throws a Failure unless a new project may be made under `name`, which is usable.
+    void requireNew(const QString &name) const;
     void requireComplete(const QString &project) const;
     void withTablesClosed(const std::function<void()> &work) const;
     void backUp(Progress &progress) const;

@@ -4,6 +4,7 @@
 #include "support/programtest.h"
 #include "support/progresslog.h"
 
+#include <QCryptographicHash>
 #include <QDir>
 
 using namespace testing;
@@ -66,7 +67,21 @@ protected:
         return QDir(folder().resolve("Project")).entryList(QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot);
     }
 
-    static auto failsNaming(const char *text) { return ThrowsMessage<Failure>(HasSubstr(text)); }
+    /// Every file outside the projects' folders, with a digest of its bytes. A database's shared-memory index
+    /// holds no data, and every reader writes to it.
+    QStringList workingFiles() const
+    {
+        QStringList files;
+        for (const QString &file : filesBelow({})) {
+            if (!file.startsWith("Project\\") && !file.endsWith("-shm")) {
+                files.append(file + ' ' +
+                             QCryptographicHash::hash(read(file), QCryptographicHash::Sha256).toHex());
+            }
+        }
+        return files;
+    }
+
+    static auto failsNaming(const std::string &text) { return ThrowsMessage<Failure>(HasSubstr(text)); }
 
     ProjectStore store{workingSet};
     ProgressLog progress;
@@ -139,6 +154,47 @@ TEST_F(Projects, ADamagedProjectIsFoundOutBeforeAnythingIsTouched)
         EXPECT_THAT([&] { store.switchTo("示例工程2", progress); }, failsNaming("示例工程2"));
         EXPECT_THAT(progress.steps, IsEmpty());
         EXPECT_EQ(workingSet.currentDesign(), "示例工程");
+    }
+}
+
+TEST_F(Projects, ATakenNameIsRefusedBeforeAnythingIsTouched)
+{
+    enum class Taker { file, folder, currentDesignWithoutFolder };
+    const struct {
+        QString name;
+        QString path;
+        Taker by;
+    } cases[] = {
+        {"戊", "Project\\戊", Taker::file},
+        {"game", "Project\\GAME", Taker::file},
+        {"old", "Project\\Old", Taker::folder},
+        {"示例工程", "Project\\示例工程", Taker::currentDesignWithoutFolder},
+    };
+    for (const auto &taken : cases) {
+        SCOPED_TRACE(taken.name.toStdString());
+        if (taken.by == Taker::file)
+            write(taken.path, "in the way");
+        else if (taken.by == Taker::folder)
+            write(taken.path + "\\a.txt", {});
+        else
+            remove(taken.path);
+        const QStringList before = workingFiles();
+        const QStringList rows = listed();
+        const QStringList projects = folders();
+        progress.steps.clear();
+
+        const std::string named = folder().resolve(taken.path).toStdString();
+        EXPECT_THAT([&] { store.create(taken.name, progress); }, failsNaming(named));
+        // Save-as lays the design over a folder of that name.
+        if (taken.by == Taker::file) {
+            EXPECT_THAT([&] { store.saveAs(taken.name, progress); }, failsNaming(named));
+        }
+
+        EXPECT_THAT(progress.steps, IsEmpty());
+        EXPECT_EQ(workingSet.currentDesign(), "示例工程");
+        EXPECT_EQ(listed(), rows);
+        EXPECT_EQ(folders(), projects);
+        EXPECT_EQ(workingFiles(), before);
     }
 }
 
