@@ -1,14 +1,16 @@
 #include "controls/theme.h"
 
-#include <QLabel>
+#include "controls/widgets.h"
+
 #include <QPushButton>
 
 namespace kiv::theme {
 namespace {
 
-QLabel *label(const QString &text, int pixelSize, const QColor &colour)
+template <typename Label = QLabel>
+Label *label(const QString &text, int pixelSize, const QColor &colour)
 {
-    auto *label = new QLabel(text);
+    auto *label = new Label(text);
     label->setTextFormat(Qt::PlainText);
     QFont font;
     font.setPixelSize(pixelSize);
@@ -24,6 +26,11 @@ QLabel *label(const QString &text, int pixelSize, const QColor &colour)
 QLabel *heading(const QString &text)
 {
     return label(text, 17, theme::text);
+}
+
+NameLabel *nameHeading()
+{
+    return label<NameLabel>({}, 17, theme::text);
 }
 
 QLabel *title(const QString &text)

@@ -5,6 +5,10 @@
 class QLabel;
 class QPushButton;
 
+namespace kiv {
+class NameLabel;
+}
+
 /// The editor's own look. It is dark and quiet, so that the game's pictures stand out.
 namespace kiv::theme {
 
@@ -21,6 +25,8 @@ inline constexpr QColor canvas{0x14, 0x1a, 0x26};
 
 /// The heading of a page or panel.
 QLabel *heading(const QString &text);
+/// The same for a heading that names a project, a file or the like.
+NameLabel *nameHeading();
 /// The title of a box.
 QLabel *title(const QString &text);
 /// A remark in small, faint letters, which wraps.

@@ -75,6 +75,29 @@ void onLeave(QWidget *widget, Action action)
     new Trigger(widget, leaves, std::move(action));
 }
 
+void NameLabel::showName(const QString &before, const QString &name, const QString &after)
+{
+    m_before = before;
+    m_name = name;
+    m_after = after;
+    fit();
+}
+
+void NameLabel::resizeEvent(QResizeEvent *event)
+{
+    QLabel::resizeEvent(event);
+    fit();
+}
+
+void NameLabel::fit()
+{
+    const QFontMetrics letters(font());
+    const int room = contentsRect().width() - letters.horizontalAdvance(m_before + m_after);
+    const QString shown = letters.elidedText(m_name, Qt::ElideMiddle, std::max(room, 0));
+    setText(m_before + shown + m_after);
+    setToolTip(shown == m_name ? QString() : m_before + m_name + m_after);
+}
+
 void Card::paintEvent(QPaintEvent *)
 {
     constexpr qreal radius = 6;

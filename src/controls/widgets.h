@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QComboBox>
+#include <QLabel>
 #include <QSpinBox>
 #include <QWheelEvent>
 
@@ -37,6 +38,26 @@ public:
 
 protected:
     void paintEvent(QPaintEvent *event) override;
+};
+
+/// A label for a name of any length, between texts that always show. Where the name is too long for the
+/// label, its middle gives way to an ellipsis, and the whole text becomes the tool tip.
+class NameLabel : public QLabel
+{
+public:
+    using QLabel::QLabel;
+
+    void showName(const QString &before, const QString &name, const QString &after);
+
+protected:
+    void resizeEvent(QResizeEvent *event) override;
+
+private:
+    void fit();
+
+    QString m_before;
+    QString m_name;
+    QString m_after;
 };
 
 /// A box that leaves the wheel to the page behind it unless it has the focus.

@@ -5,6 +5,7 @@
 #include "controls/picture.h"
 #include "controls/recordgrid.h"
 #include "controls/theme.h"
+#include "controls/widgets.h"
 #include "shell/brand.h"
 #include "shell/namepanel.h"
 #include "shell/progresspanel.h"
@@ -44,11 +45,11 @@ kivlogin::kivlogin(WorkingSet &workingSet)
 
 QLayout *kivlogin::header()
 {
-    m_current = named("当前工程", theme::heading({}));
+    m_current = named("当前工程", theme::nameHeading());
     auto *current = new QVBoxLayout;
     current->setSpacing(0);
     current->addStretch();
-    for (QLabel *label : {theme::title("当前编辑工程名称"), m_current}) {
+    for (QLabel *label : {theme::title("当前编辑工程名称"), static_cast<QLabel *>(m_current)}) {
         label->setAlignment(Qt::AlignRight);
         label->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed); // a long name must not push the logo
         current->addWidget(label);
@@ -102,7 +103,10 @@ QLayout *kivlogin::sideColumn()
 void kivlogin::showProjects(const QString &project)
 {
     const QString current = workingSet().currentDesign();
-    m_current->setText(current.isEmpty() ? "暂无" : "【" + current + "】");
+    if (current.isEmpty())
+        m_current->showName({}, "暂无", {});
+    else
+        m_current->showName("【", current, "】");
     m_continue->setEnabled(!current.isEmpty());
 
     const QList<Record> rows = m_store.rowsOf(project);

@@ -3,13 +3,13 @@
 #include "controls/form.h"
 #include "core/projectstore.h"
 
-class QLabel;
 class QLayout;
 class QPushButton;
 
 namespace kiv {
 
 class HelpBox;
+class NameLabel;
 class NamePanel;
 class Picture;
 class ProgressPanel;
@@ -49,7 +49,7 @@ private:
 
     ProjectStore m_store;
     HelpBox *m_help;
-    QLabel *m_current = nullptr;
+    NameLabel *m_current = nullptr;
     RecordGrid *m_grid = nullptr;
     Picture *m_preview = nullptr;
     QPushButton *m_continue = nullptr;

@@ -46,6 +46,27 @@ TEST_F(ProjectManager, OpensOnTheCurrentProjectAndPreviewsTheSelectedOne)
     EXPECT_EQ(ended.size(), 1);
 }
 
+TEST_F(ProjectManager, ALongNameGivesWayInTheMiddleAndShowsWholeInTheToolTip)
+{
+    const QString name = "一二三四五六七八九十一二三四五六七八九十一二三四五六七八九十一二三四五六七八";
+    workingSet.xt().set("当前设计", name);
+    navigator.openProjectManager();
+    const auto &label = find<QLabel>(form(), "当前工程");
+    const QWidget &version = find(form(), "version");
+
+    EXPECT_THAT(current().toStdString(), StartsWith("【一二"));
+    EXPECT_THAT(current().toStdString(), HasSubstr("…"));
+    EXPECT_THAT(current().toStdString(), EndsWith("七八】"));
+    EXPECT_EQ(label.toolTip(), "【" + name + "】");
+    EXPECT_LE(label.fontMetrics().horizontalAdvance(current()), label.contentsRect().width());
+    const QRect versionArea(version.mapTo(&form(), QPoint()), version.size());
+    EXPECT_FALSE(QRect(label.mapTo(&form(), QPoint()), label.size()).intersects(versionArea));
+
+    workingSet.xt().set("当前设计", "示例");
+    navigator.openProjectManager();
+    EXPECT_EQ(find<QLabel>(form(), "当前工程").toolTip(), "");
+}
+
 TEST_F(ProjectManager, NewProjectRefusesBadNamesAndThenOpensTheHub)
 {
     const struct {
