@@ -40,10 +40,12 @@ await() {
     done
 }
 
-# Installs the program with CMAKE from BUILD, and starts a display at the scale PERCENT.
+# Installs the program with CMAKE from BUILD, and starts a display at the scale PERCENT, of the size SCREEN in
+# the screen's own pixels (by default a 1366×768 screen, scaled).
 set_up() {
     local cmake=$1 build=$2 name
     percent=${3:-100}
+    screen=${4:-$(scaled 1366)x$(scaled 768)}
     "$cmake" --install "$build" --prefix "$program" --component workbench
 
     for name in "${!QT_@}" "${!XDG_@}" "${!KDE_@}" "${!GNOME_@}"; do unset "$name"; done
@@ -57,7 +59,7 @@ set_up() {
     chmod +x "$sandbox/bin/xdg-open"
     cd "$HOME"
 
-    Xvfb -displayfd 3 -noreset -screen 0 "$(scaled 1366)x$(scaled 768)x24" 3>"$sandbox/display" 2>/dev/null &
+    Xvfb -displayfd 3 -noreset -screen 0 "${screen}x24" 3>"$sandbox/display" 2>/dev/null &
     await grep -q . "$sandbox/display"
     DISPLAY=:$(<"$sandbox/display")
     export DISPLAY
