@@ -21,14 +21,15 @@ const Form *shownForm(const QWidget &except)
     return nullptr;
 }
 
-/// What the window manager draws around a window, as far as one that is shown tells. Before the first is
-/// framed, this guesses at least as much as Windows draws.
-QMargins frameOfWindows(const QWidget &except)
+/// What the window manager draws around `window`, as far as it or another form that is shown tells. Before
+/// the first is framed, this guesses at least as much as Windows draws.
+QMargins frameOf(const QWidget &window)
 {
-    const Form *shown = shownForm(except);
-    const QWindow *handle = shown ? shown->windowHandle() : nullptr;
-    if (handle && !handle->frameMargins().isNull())
-        return handle->frameMargins();
+    for (const QWidget *framed : {&window, static_cast<const QWidget *>(shownForm(window))}) {
+        const QWindow *handle = framed && framed->isVisible() ? framed->windowHandle() : nullptr;
+        if (handle && !handle->frameMargins().isNull())
+            return handle->frameMargins();
+    }
     return {8, 32, 8, 8};
 }
 
@@ -57,7 +58,7 @@ void Form::resizeAndCentre(QSize size)
     setFixedSize(size);
     const int titleBar = style()->pixelMetric(QStyle::PM_TitleBarHeight);
     const QRect screenRoom = screen()->availableGeometry();
-    const QSize framed = size.grownBy(frameOfWindows(*this));
+    const QSize framed = size.grownBy(frameOf(*this));
     // Where the frame would reach beyond the screen, the window moves in as far as it can.
     const auto place = [](int start, int length, int side, int centred) {
         return std::max(start, std::min(centred, start + length - side));
@@ -70,7 +71,7 @@ void Form::resizeAndCentre(QSize size)
 
 QSize Form::room() const
 {
-    return screen()->availableGeometry().size().shrunkBy(frameOfWindows(*this));
+    return screen()->availableGeometry().size().shrunkBy(frameOf(*this));
 }
 
 void Form::setContent(QWidget *content)
@@ -78,7 +79,6 @@ void Form::setContent(QWidget *content)
     const QSize whole = content->size();
     const QSize shown = scrolledSize(whole, room(), scrollBarBreadth(*this));
     if (shown == whole) {
-        content->setParent(this);
         content->move(0, 0);
     } else {
         auto *view = new QScrollArea(this);

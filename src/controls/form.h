@@ -26,8 +26,8 @@ public:
     void resizeAndCentre(QSize size);
     /// The most that the window may measure inside its frame, so that all of it lies on the screen.
     QSize room() const;
-    /// Makes `content` the whole window, at its own size, or where the screen is too small for that, in a
-    /// view that scrolls.
+    /// Makes `content`, a child of the form, the whole window: at its own size, or where the screen is too
+    /// small for that, in a view that scrolls.
     void setContent(QWidget *content);
 
     /// Gives the whole window to `panel`, a hidden child of the form: the window takes the panel's size and,
