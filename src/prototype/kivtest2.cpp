@@ -79,7 +79,7 @@ kivtest2::kivtest2(WorkingSet &workingSet) : Form(workingSet, "kivtest2", "Form1
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(pages);
     layout->addLayout(buttons);
-    resizeAndCentre({860, 640});
+    resizeAndCentre(QSize(860, 640).boundedTo(room()));
 }
 
 QWidget *kivtest2::imagePage()
