@@ -2,6 +2,7 @@
 
 #include "controls/theme.h"
 #include "editors/frame/designpanel.h"
+#include "editors/frame/statusbar.h"
 #include "editors/frame/toggles.h"
 #include "editors/skill/files.h"
 #include "editors/skill/plugin.h"
@@ -91,7 +92,6 @@ ElementDef looseLabel()
 {
     return {.name = "Label1",
             .look = label("标题模板", {140, 44}, 20, theme::text, Qt::AlignHCenter),
-            .at = {896, 560},
             .modes = storing("普通"),
             .kind = Drag::Kind::Full,
             .silentWhileLocked = true};
@@ -101,7 +101,9 @@ ElementDef looseLabel()
 
 kivmod::kivmod(WorkingSet &workingSet) : SuffixEditor(workingSet, templateScreen(), {})
 {
-    new Element(looseLabel(), *this, folder(), this);
+    // Low beside the canvas, where the tool page has no boxes, and above the status bar however low the form.
+    Element &loose = *new Element(looseLabel(), *this, folder(), this);
+    loose.move(page(1).parentWidget()->x() + 80, pf2().y() - 64);
     for (const QString window : {"物品窗口列表", "技能类型窗口"})
         addPartnerToggle(element(window), element(window + "布局"));
 

@@ -1,6 +1,7 @@
 #include "editors/battle/kivmod.h"
 #include "editors/skill/kivskill.h"
 #include "support/editortest.h"
+#include "support/screens.h"
 
 using namespace kiv;
 using namespace kiv::test;
@@ -45,6 +46,16 @@ TEST_F(WindowTemplate, AtFirstTheSamplesMoveAloneAndStoreNothing)
     drag(loose, {10, 0}, QPoint(label.width() - 2, label.height() / 2));
     EXPECT_EQ(loose.geometry(), label.translated(-4, -6).adjusted(0, 0, 10, 0));
     EXPECT_TRUE(changes() == before);
+}
+
+TEST_F(WindowTemplate, TheLooseLabelKeepsClearOfTheStatusBarOnALowScreen)
+{
+    EXPECT_EQ(open().findChild<Element *>("Label1")->pos(), QPoint(896, 560));
+    Form before(workingSet, "before", {});
+    showOn(before, laptopScreen());
+    open();
+    EXPECT_FALSE(control("Label1").geometry().intersects(control("pf2").geometry()));
+    EXPECT_TRUE(editor().rect().contains(control("Label1").geometry()));
 }
 
 TEST_F(WindowTemplate, ATestWritesTheSkillPluginAndLeavesTheFirstMap)
