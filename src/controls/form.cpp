@@ -4,7 +4,6 @@
 #include <QIcon>
 #include <QScreen>
 #include <QScrollArea>
-#include <QScrollBar>
 #include <QStyle>
 #include <QWindow>
 
@@ -31,11 +30,6 @@ QMargins frameOf(const QWidget &window)
             return handle->frameMargins();
     }
     return {8, 32, 8, 8};
-}
-
-int scrollBarBreadth(const QWidget &window)
-{
-    return window.style()->pixelMetric(QStyle::PM_ScrollBarExtent);
 }
 
 } // namespace
@@ -124,6 +118,11 @@ QSize shownPartOf(QSize resolution)
     constexpr int longestSide = 4096;
     const auto shown = [](int side, int usual) { return side > longestSide ? usual : std::max(side, 1); };
     return {shown(resolution.width(), 816), shown(resolution.height(), 624)};
+}
+
+int scrollBarBreadth(const QWidget &widget)
+{
+    return widget.style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, &widget);
 }
 
 QSize scrolledSize(QSize content, QSize room, int bar)

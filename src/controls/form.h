@@ -51,6 +51,8 @@ private:
 /// How much of a game screen a window shows: all of it, unless the resolution is absurd.
 QSize shownPartOf(QSize resolution);
 
+/// The breadth of the scroll bars in `widget`'s style.
+int scrollBarBreadth(const QWidget &widget);
 /// The size of a view that shows `content` whole, or as much of it as `room` holds, with room for scroll bars
 /// of the breadth `bar` on the sides that need them.
 QSize scrolledSize(QSize content, QSize room, int bar);

@@ -13,7 +13,6 @@
 #include <QGridLayout>
 #include <QPushButton>
 #include <QStackedWidget>
-#include <QStyle>
 
 namespace kiv {
 
@@ -53,8 +52,8 @@ void ScreenEditor::layOut()
 
     // The pages and the status bar keep their size and stay in view: the canvas scrolls in what is left.
     const QSize controls(pagesWidth, m_statusBar->height());
-    const int bar = viewport->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, viewport);
-    viewport->resize(scrolledSize(m_canvas->size(), room() - controls, bar).expandedTo(leastRoom));
+    viewport->resize(
+        scrolledSize(m_canvas->size(), room() - controls, scrollBarBreadth(*viewport)).expandedTo(leastRoom));
 
     const QSize shown = viewport->size();
     m_pages->setGeometry(shown.width(), 0, pagesWidth, shown.height());
