@@ -110,6 +110,13 @@ TEST_F(Frame, TheCanvasHasTheGamesSizeAndScrollsWhereTheFormWouldNotFitTheScreen
     EXPECT_GT(view.verticalScrollBar()->value(), 0);
     drag(element("窗口"), {0, 10});
     EXPECT_EQ(stored("窗口left 窗口top"), "307 107");
+
+    // The usual game screen is only too high, and the bar beside it takes no width from it.
+    workingSet.xt().set({{"主分辨率x", 816}, {"主分辨率y", 624}});
+    open();
+    const auto &lower = *qobject_cast<QScrollArea *>(control("cr1").parentWidget()->parentWidget());
+    EXPECT_TRUE(lower.verticalScrollBar()->isVisible());
+    EXPECT_FALSE(lower.horizontalScrollBar()->isVisible());
 }
 
 TEST_F(Frame, NothingMovesUntilTheLayoutIsUnlocked)
